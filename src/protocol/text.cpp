@@ -1,0 +1,50 @@
+#include "protocol/text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+
+namespace brambleroo::protocol {
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> elements;
+    for (size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {
+        elements.emplace_back(text.substr(0, end));
+    }
+    elements.emplace_back(text);
+    return elements;
+}
+
+std::string joinList(const std::vector<std::string>& elements) {
+    std::string list;
+    for (const std::string& element : elements) {
+        if (element.find(listSeparator) != std::string::npos) {
+            throw std::invalid_argument("an element of a list holds the separator");
+        }
+        list += element + listSeparator;
+    }
+    if (!list.empty()) list.pop_back();
+    return list;
+}
+
+std::string numberText(double number) {
+    if (number == 0) return "0";  // never "-0"
+    std::array<char, 400> text;   // the longest double in plain decimals takes 327
+    return {text.data(), std::to_chars(text.begin(), text.end(), number, std::chars_format::fixed).ptr};
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc{} || end != text.end() || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+int toInteger(double number) {
+    return static_cast<int>(std::clamp<double>(number, INT_MIN, INT_MAX));
+}
+
+}  // namespace brambleroo::protocol

@@ -1,0 +1,32 @@
+// How lists, flags and numbers are written on the wire.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brambleroo::protocol {
+
+inline constexpr char listSeparator = '|';
+
+// There is always one more element than there are separators: "" gives {""} and "a|" gives {"a", ""}.
+std::vector<std::string> split(std::string_view text, char separator = listSeparator);
+
+// The elements with "|" between them. Throws std::invalid_argument when one holds a "|" itself.
+std::string joinList(const std::vector<std::string>& elements);
+
+constexpr const char* flagText(bool flag) {
+    return flag ? "TRUE" : "FALSE";
+}
+
+// The shortest decimal text that reads back as `number`, with no exponent: "1500", "0.1", "-2.5".
+std::string numberText(double number);
+
+// Nothing unless the whole of `text` is one finite decimal number.
+std::optional<double> parseNumber(std::string_view text);
+
+// Cuts the fraction and stops at the ends of the range. `number` must not be NaN.
+int toInteger(double number);
+
+}  // namespace brambleroo::protocol
