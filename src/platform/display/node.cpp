@@ -1,0 +1,106 @@
+#include "platform/display/node.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "platform/display/painter.h"
+
+namespace brambleroo {
+namespace {
+
+std::atomic<int> liveNodes = 0;
+
+}  // namespace
+
+Node::Node() {
+    ++liveNodes;
+}
+
+Node::Node(Node& parent, std::string name) : Node() {
+    this->name = std::move(name);
+    parent.addChild(*this);
+}
+
+Node::~Node() {
+    removeFromParent();
+    for (Node* child : children_) child->parent_ = nullptr;
+    --liveNodes;
+}
+
+int Node::liveCount() {
+    return liveNodes;
+}
+
+void Node::moveTo(Point place) {
+    x = place.x;
+    y = place.y;
+}
+
+void Node::addChild(Node& child) {
+    addChildAt(child, children_.size());
+}
+
+void Node::addChildAt(Node& child, std::size_t index) {
+    child.removeFromParent();
+    child.parent_ = this;
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
+                     &child);
+}
+
+void Node::removeFromParent() {
+    if (parent_) std::erase(std::exchange(parent_, nullptr)->children_, this);
+}
+
+bool Node::showing() const {
+    return visible && alpha > 0 && (!parent_ || parent_->showing());
+}
+
+Matrix Node::toParent() const {
+    if (rotation == 0) return {scaleX, 0, 0, scaleY, x, y};
+    const double angle = rotation * std::numbers::pi / 180;
+    const double cos = std::cos(angle);
+    const double sin = std::sin(angle);
+    return {cos * scaleX, sin * scaleX, -sin * scaleY, cos * scaleY, x, y};
+}
+
+Matrix Node::toStage() const {
+    return parent_ ? parent_->toStage() * toParent() : toParent();
+}
+
+Rect Node::boundsThrough(const Matrix& matrix) const {
+    Rect around = matrix.map(contentBounds());
+    for (const Node* child : children_)
+        around = around.united(child->boundsThrough(matrix * child->toParent()));
+    return around;
+}
+
+Node* Node::nodeAt(Point point) {
+    const std::optional<Matrix> fromParent = toParent().inverted();
+    if (!visible || !takesPointer || !fromParent) return nullptr;
+    const Point local = fromParent->map(point);
+    if (mask && !mask->contains(local)) return nullptr;
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+        if (Node* hit = (*child)->nodeAt(local)) return hit;
+    }
+    return contentContains(local) ? this : nullptr;
+}
+
+void Node::draw(Painter& painter, const Placement& parentPlacement) const {
+    if (!visible || alpha <= 0 || scaleX == 0 || scaleY == 0) return;
+    const Placement placement{parentPlacement.toPixels * toParent(),
+                              parentPlacement.alpha * std::min(alpha, 1.0)};
+    if (mask) painter.beginMask(*mask, placement);
+    drawContent(painter, placement);
+    for (const Node* child : children_) child->draw(painter, placement);
+    if (mask) painter.endMask();
+}
+
+std::weak_ptr<Node> Node::watch() {
+    if (!lifeline_) lifeline_ = std::shared_ptr<Node>(this, [](Node*) {});
+    return lifeline_;
+}
+
+}  // namespace brambleroo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/color.h"
+#include "platform/core/geometry.h"
+#include "platform/display/picture.h"
+
+namespace brambleroo {
+
+// Where and how strongly a node shows, with all its ancestors counted in.
+struct Placement {
+    Matrix toPixels;  // from the node's own space to the window's pixels
+    double alpha = 1;
+};
+
+// How much care the edges of shapes and text get.
+enum class Quality { high, best };
+
+// What the display tree draws with.
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    // Window pixels to a stage unit: the resolution at which shapes and text are crisp.
+    virtual double pixelsPerUnit() const = 0;
+    virtual Quality quality() const = 0;
+
+    // One pixel of the picture is one unit of the placement's space, its corner on the origin.
+    virtual void drawPicture(const Picture& picture, const Placement& placement, bool smoothing) = 0;
+    virtual void fillRect(const Rect& rect, Color color, const Placement& placement) = 0;
+
+    // What is drawn between the two calls shows only inside the mask, which must stand upright.
+    virtual void beginMask(const RoundedRect& mask, const Placement& placement) = 0;
+    virtual void endMask() = 0;
+};
+
+}  // namespace brambleroo
