@@ -9,6 +9,7 @@ Platform::Platform(PlatformSetup setup)
     : random(setup.seed),
       workers(std::clamp(std::thread::hardware_concurrency(), 2U, 8U)),
       stage(setup.screenShape),
+      devices(withStandIns(std::move(setup.devices), timeline)),
       wallClock_(std::move(setup.wallClock)) {
     if (!wallClock_)
         wallClock_ = [this, start = systemTime()] { return start + timeline.frame() * 1000 / frameRate; };

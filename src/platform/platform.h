@@ -6,6 +6,7 @@
 #include "platform/core/random.h"
 #include "platform/core/signal.h"
 #include "platform/core/workers.h"
+#include "platform/devices/devices.h"
 #include "platform/display/stage.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/pointers.h"
@@ -18,6 +19,7 @@ struct PlatformSetup {
     Size screenShape{1280, 720};
     std::uint64_t seed = 0;
     std::function<std::int64_t()> wallClock;  // milliseconds since 1970; none: one that runs with the frames
+    Devices devices;                          // each that is missing gets its stand-in
 };
 
 // Everything that the game asks of the world outside it. It knows no window: whoever drives it feeds
@@ -45,6 +47,7 @@ public:
     Stage stage;
     Pointers pointers{stage};
     Keyboard keyboard;
+    const Devices devices;
 
 private:
     std::function<std::int64_t()> wallClock_;
