@@ -1,0 +1,26 @@
+#include "platform/window/frame_loop.h"
+
+#include <thread>
+
+#include "platform/window/frame_pacer.h"
+#include "platform/window/window_events.h"
+
+namespace brambleroo {
+
+void runFrameLoop(Window& window, Platform& platform, const std::function<bool()>& afterFrame) {
+    WindowEvents events(window, platform);
+    FramePacer pacer;
+    for (events.poll(); !events.closed(); events.poll()) {
+        if (events.minimised()) {
+            SDL_WaitEvent(nullptr);
+            continue;
+        }
+        pacer.frameBegan(FramePacer::Clock::now());
+        platform.runFrame();
+        window.show(platform.stage);
+        if (afterFrame && !afterFrame()) return;
+        std::this_thread::sleep_until(pacer.nextFrame());
+    }
+}
+
+}  // namespace brambleroo

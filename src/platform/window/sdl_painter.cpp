@@ -1,0 +1,162 @@
+#include "platform/window/sdl_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace brambleroo {
+namespace {
+
+// Shrunk further than this, a smoothed picture would skip pixels and sparkle.
+constexpr double smallestFaithfulScale = 0.4;
+
+SDL_Color premultiplied(Color color, double alpha) {
+    const double opacity = color.alpha * alpha;
+    const auto byte = [&](double channel) { return static_cast<Uint8>(std::lround(channel * opacity * 255)); };
+    return {byte(color.red()), byte(color.green()), byte(color.blue()), byte(1)};
+}
+
+SDL_Color untinted(double alpha = 1) {
+    return premultiplied({0xFFFFFF}, alpha);
+}
+
+SDL_Rect wholePixels(const Rect& rect) {
+    const auto round = [](double value) { return static_cast<int>(std::lround(value)); };
+    return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.bottom()) - round(rect.y)};
+}
+
+template <class WholeRect>
+Rect toRect(const WholeRect& rect) {
+    const auto [x, y, width, height] = rect;
+    return {1.0 * x, 1.0 * y, 1.0 * width, 1.0 * height};
+}
+
+Size sizeOf(const Picture& picture) {
+    return {1.0 * picture.width(), 1.0 * picture.height()};
+}
+
+// How much of each pixel a rounded top-left corner covers.
+Picture cornerCoverage(int radius) {
+    Picture corner(radius, radius);
+    auto pixel = corner.editPixels().begin();
+    for (int y = 0; y < radius; ++y) {
+        for (int x = 0; x < radius; ++x) {
+            const double inside = radius + 0.5 - std::hypot(radius - x - 0.5, radius - y - 0.5);
+            *pixel++ = static_cast<Picture::Pixel>(std::clamp(inside, 0.0, 1.0) * 255) << 24;
+        }
+    }
+    return corner;
+}
+
+SDL_BlendMode keepWhereCovered() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+void SdlPainter::paint(const Stage& stage) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    const Size output{1.0 * width, 1.0 * height};
+    if (std::exchange(output_, output) != output) layers_.clear();
+
+    const Matrix fit = stage.fitInto(output_);
+    pixelsPerUnit_ = fit.a;
+    quality_ = stage.quality;
+    targets_.assign(1, {.layer = nullptr, .clip = wholePixels(fit.map(stage.shownArea()))});
+
+    SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedBlending());
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    aim();
+    stage.draw(*this, {fit});
+}
+
+void SdlPainter::drawPicture(const Picture& picture, const Placement& placement, bool smoothing) {
+    const Matrix& toPixels = placement.toPixels;
+    const Size size = sizeOf(picture);
+    const Rect onScreen = toPixels.map(Rect{0, 0, size.width, size.height});
+    if (picture.pixels().empty() || !onScreen.overlaps(toRect(targets_.back().clip))) return;
+
+    PictureTexture& texture = PictureTexture::of(picture, renderer_);
+    const double scale = std::max(std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d));
+    if (smoothing && scale < smallestFaithfulScale && picture.pixels().size() > 1) {
+        const Picture& half = texture.halved(picture);
+        const Matrix regrow{.a = size.width / half.width(), .d = size.height / half.height()};
+        drawPicture(half, {toPixels * regrow, placement.alpha}, true);
+        return;
+    }
+    SDL_SetTextureScaleMode(texture.get(), smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    drawQuad(texture.get(), toRect(texture.ink()), size, toPixels, untinted(placement.alpha));
+}
+
+void SdlPainter::fillRect(const Rect& rect, Color color, const Placement& placement) {
+    drawQuad(nullptr, rect, {1, 1}, placement.toPixels, premultiplied(color, placement.alpha));
+}
+
+void SdlPainter::beginMask(const RoundedRect& mask, const Placement& placement) {
+    const SDL_Rect area = wholePixels(placement.toPixels.map(mask.rect));
+    SDL_Rect clip{};
+    if (!SDL_IntersectRect(&area, &targets_.back().clip, &clip)) clip = {};
+    const int radius = static_cast<int>(mask.cornerRadius() * std::abs(placement.toPixels.a));
+    targets_.push_back({layerAt(targets_.size() - 1), clip, toRect(area), radius});
+    aim();
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer_.get());
+}
+
+void SdlPainter::endMask() {
+    const Target masked = targets_.back();
+    cutCorners(masked);
+    targets_.pop_back();
+    aim();
+    drawQuad(masked.layer, toRect(masked.clip), output_, {}, untinted());
+}
+
+void SdlPainter::aim() {
+    SDL_SetRenderTarget(renderer_.get(), targets_.back().layer);
+    SDL_RenderSetClipRect(renderer_.get(), &targets_.back().clip);
+}
+
+SDL_Texture* SdlPainter::layerAt(std::size_t depth) {
+    if (depth == layers_.size()) {
+        layers_.push_back(makeTexture(renderer_.get(), static_cast<int>(output_.width),
+                                      static_cast<int>(output_.height), SDL_TEXTUREACCESS_TARGET));
+    }
+    return layers_[depth].get();
+}
+
+void SdlPainter::cutCorners(const Target& target) {
+    const int radius = target.cornerRadius;
+    if (radius == 0) return;
+    if (!corners_.contains(radius)) corners_.emplace(radius, cornerCoverage(radius));
+    const Picture& corner = corners_.at(radius);
+    SDL_Texture* texture = PictureTexture::of(corner, renderer_).get();
+    SDL_SetTextureBlendMode(texture, keepWhereCovered());
+
+    const Rect& area = target.maskArea;
+    for (const Matrix& toCorner : {Matrix{1, 0, 0, 1, area.x, area.y}, Matrix{-1, 0, 0, 1, area.right(), area.y},
+                                   Matrix{1, 0, 0, -1, area.x, area.bottom()},
+                                   Matrix{-1, 0, 0, -1, area.right(), area.bottom()}}) {
+        drawQuad(texture, {0, 0, 1.0 * radius, 1.0 * radius}, sizeOf(corner), toCorner, untinted());
+    }
+}
+
+void SdlPainter::drawQuad(SDL_Texture* texture, const Rect& area, Size textureSize, const Matrix& toPixels,
+                          SDL_Color tint) {
+    const auto vertex = [&](double x, double y) {
+        const Point place = toPixels.map(Point{x, y});
+        return SDL_Vertex{{static_cast<float>(place.x), static_cast<float>(place.y)},
+                          tint,
+                          {static_cast<float>(x / textureSize.width), static_cast<float>(y / textureSize.height)}};
+    };
+    const std::array corners{vertex(area.x, area.y), vertex(area.right(), area.y), vertex(area.right(), area.bottom()),
+                             vertex(area.x, area.bottom())};
+    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_.get(), texture, corners.data(), corners.size(), triangles.data(), triangles.size());
+}
+
+}  // namespace brambleroo

@@ -1,0 +1,121 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <stdexcept>
+
+#include "platform/window/sdl_painter.h"
+
+namespace brambleroo {
+namespace {
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// SDL's video, running for as long as anyone holds it.
+class Video {
+public:
+    explicit Video(Window::Mode mode) {
+        if (mode == Window::Mode::offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // The software renderer has neither premultiplied blending nor places between pixels.
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // one event per touch
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    // Left without a display, SDL falls back on a driver that shows nothing.
+    static bool isInvisible() {
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+    }
+};
+
+std::shared_ptr<SDL_Window> openWindow(const std::string& title, WindowSize size, Window::Mode mode) {
+    const auto video = std::make_shared<Video>(mode);
+    if (mode != Window::Mode::offscreen && Video::isInvisible()) {
+        throw std::runtime_error("no display: the game needs an X11 or Wayland desktop");
+    }
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (SDL_DisplayMode desktop; mode == Window::Mode::fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        size = {desktop.w, desktop.h};
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    if (!window) fail("cannot open an OpenGL window");
+    return {window, [video](SDL_Window* closing) { SDL_DestroyWindow(closing); }};
+}
+
+RendererPtr openRenderer(const std::shared_ptr<SDL_Window>& window, Window::Mode mode) {
+    const Uint32 pacing = mode == Window::Mode::offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | pacing);
+    if (!renderer) fail("the game needs OpenGL");
+    RendererPtr owned(renderer, [window](SDL_Renderer* closing) { SDL_DestroyRenderer(closing); });
+    if (SDL_SetRenderDrawBlendMode(renderer, premultipliedBlending()) != 0) fail("the game needs OpenGL");
+    return owned;
+}
+
+std::optional<int> parseSide(std::string_view text) {
+    constexpr int shortest = 120;
+    constexpr int longest = 8192;
+    int side = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
+    if (error != std::errc{} || end != text.end() || side < shortest || side > longest) return std::nullopt;
+    return side;
+}
+
+}  // namespace
+
+std::optional<WindowSize> WindowSize::parse(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const auto width = parseSide(text.substr(0, cross));
+    const auto height = parseSide(text.substr(cross + 1));
+    if (!width || !height) return std::nullopt;
+    return WindowSize{*width, *height};
+}
+
+Window::Window(const std::string& title, WindowSize size, Mode mode)
+    : window_(openWindow(title, size, mode)),
+      renderer_(openRenderer(window_, mode)),
+      painter_(std::make_unique<SdlPainter>(renderer_)) {}
+
+Window::~Window() = default;
+
+void Window::setIcon(const Picture& icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Picture::Pixel*>(icon.pixels().data()),
+                                                              icon.width(), icon.height(), 32, icon.width() * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(window_.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+Size Window::size() const {
+    WindowSize size;
+    SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+    return size.shape();
+}
+
+void Window::show(const Stage& stage) {
+    painter_->paint(stage);
+    SDL_RenderPresent(renderer_.get());
+}
+
+Picture Window::capture(const Stage& stage) {
+    painter_->paint(stage);
+    WindowSize pixels;
+    SDL_GetRendererOutputSize(renderer_.get(), &pixels.width, &pixels.height);
+    Picture picture(pixels.width, pixels.height);
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture.editPixels().data(),
+                             pixels.width * 4) != 0) {
+        fail("cannot read the window's pixels");
+    }
+    return picture;
+}
+
+}  // namespace brambleroo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/display/picture.h"
+#include "platform/display/stage.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace brambleroo {
+
+class SdlPainter;
+
+struct WindowSize {
+    int width = 1280;
+    int height = 720;
+
+    // Reads "WxH". None for anything else, or for a size that no screen has.
+    static std::optional<WindowSize> parse(std::string_view text);
+
+    Size shape() const { return {1.0 * width, 1.0 * height}; }
+};
+
+// Shows a stage. Its size is in the desktop's units; a high-density screen gets its real pixels.
+class Window {
+public:
+    enum class Mode {
+        windowed,
+        fullscreen,
+        offscreen,  // needs no display, and draws the same pixels
+    };
+
+    // Throws std::runtime_error when there is no display or no OpenGL.
+    Window(const std::string& title, WindowSize size, Mode mode);
+    ~Window();
+
+    void setIcon(const Picture& icon);
+
+    Size size() const;
+
+    void show(const Stage& stage);
+    Picture capture(const Stage& stage);
+
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+
+private:
+    std::shared_ptr<SDL_Window> window_;
+    std::shared_ptr<SDL_Renderer> renderer_;
+    std::unique_ptr<SdlPainter> painter_;
+};
+
+}  // namespace brambleroo
