@@ -13,7 +13,9 @@ constexpr double smallestFaithfulScale = 0.4;
 
 SDL_Color premultiplied(Color color, double alpha) {
     const double opacity = color.alpha * alpha;
-    const auto byte = [&](double channel) { return static_cast<Uint8>(std::lround(channel * opacity * 255)); };
+    const auto byte = [&](double channel) {
+        return static_cast<Uint8>(std::lround(channel * opacity * 255));
+    };
     return {byte(color.red()), byte(color.green()), byte(color.blue()), byte(1)};
 }
 
@@ -23,7 +25,8 @@ SDL_Color untinted(double alpha = 1) {
 
 SDL_Rect wholePixels(const Rect& rect) {
     const auto round = [](double value) { return static_cast<int>(std::lround(value)); };
-    return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x), round(rect.bottom()) - round(rect.y)};
+    return {round(rect.x), round(rect.y), round(rect.right()) - round(rect.x),
+            round(rect.bottom()) - round(rect.y)};
 }
 
 template <class WholeRect>
@@ -51,7 +54,8 @@ Picture cornerCoverage(int radius) {
 
 SDL_BlendMode keepWhereCovered() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD);
 }
 
 }  // namespace
@@ -138,9 +142,9 @@ void SdlPainter::cutCorners(const Target& target) {
     SDL_SetTextureBlendMode(texture, keepWhereCovered());
 
     const Rect& area = target.maskArea;
-    for (const Matrix& toCorner : {Matrix{1, 0, 0, 1, area.x, area.y}, Matrix{-1, 0, 0, 1, area.right(), area.y},
-                                   Matrix{1, 0, 0, -1, area.x, area.bottom()},
-                                   Matrix{-1, 0, 0, -1, area.right(), area.bottom()}}) {
+    for (const Matrix& toCorner :
+         {Matrix{1, 0, 0, 1, area.x, area.y}, Matrix{-1, 0, 0, 1, area.right(), area.y},
+          Matrix{1, 0, 0, -1, area.x, area.bottom()}, Matrix{-1, 0, 0, -1, area.right(), area.bottom()}}) {
         drawQuad(texture, {0, 0, 1.0 * radius, 1.0 * radius}, sizeOf(corner), toCorner, untinted());
     }
 }
@@ -149,14 +153,16 @@ void SdlPainter::drawQuad(SDL_Texture* texture, const Rect& area, Size textureSi
                           SDL_Color tint) {
     const auto vertex = [&](double x, double y) {
         const Point place = toPixels.map(Point{x, y});
-        return SDL_Vertex{{static_cast<float>(place.x), static_cast<float>(place.y)},
-                          tint,
-                          {static_cast<float>(x / textureSize.width), static_cast<float>(y / textureSize.height)}};
+        return SDL_Vertex{
+            {static_cast<float>(place.x), static_cast<float>(place.y)},
+            tint,
+            {static_cast<float>(x / textureSize.width), static_cast<float>(y / textureSize.height)}};
     };
-    const std::array corners{vertex(area.x, area.y), vertex(area.right(), area.y), vertex(area.right(), area.bottom()),
-                             vertex(area.x, area.bottom())};
+    const std::array corners{vertex(area.x, area.y), vertex(area.right(), area.y),
+                             vertex(area.right(), area.bottom()), vertex(area.x, area.bottom())};
     constexpr std::array triangles{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_.get(), texture, corners.data(), corners.size(), triangles.data(), triangles.size());
+    SDL_RenderGeometry(renderer_.get(), texture, corners.data(), corners.size(), triangles.data(),
+                       triangles.size());
 }
 
 }  // namespace brambleroo

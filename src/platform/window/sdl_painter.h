@@ -36,7 +36,8 @@ private:
     void aim();
     SDL_Texture* layerAt(std::size_t depth);
     void cutCorners(const Target& target);
-    void drawQuad(SDL_Texture* texture, const Rect& area, Size textureSize, const Matrix& toPixels, SDL_Color tint);
+    void drawQuad(SDL_Texture* texture, const Rect& area, Size textureSize, const Matrix& toPixels,
+                  SDL_Color tint);
 
     RendererPtr renderer_;
     Size output_;

@@ -18,7 +18,8 @@ namespace {
 class Video {
 public:
     explicit Video(Window::Mode mode) {
-        if (mode == Window::Mode::offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (mode == Window::Mode::offscreen)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // The software renderer has neither premultiplied blending nor places between pixels.
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -41,12 +42,13 @@ std::shared_ptr<SDL_Window> openWindow(const std::string& title, WindowSize size
         throw std::runtime_error("no display: the game needs an X11 or Wayland desktop");
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (SDL_DisplayMode desktop; mode == Window::Mode::fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    if (SDL_DisplayMode desktop;
+        mode == Window::Mode::fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         size = {desktop.w, desktop.h};
     }
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          size.width, size.height, flags);
     if (!window) fail("cannot open an OpenGL window");
     return {window, [video](SDL_Window* closing) { SDL_DestroyWindow(closing); }};
 }
@@ -88,9 +90,9 @@ Window::Window(const std::string& title, WindowSize size, Mode mode)
 Window::~Window() = default;
 
 void Window::setIcon(const Picture& icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Picture::Pixel*>(icon.pixels().data()),
-                                                              icon.width(), icon.height(), 32, icon.width() * 4,
-                                                              SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Picture::Pixel*>(icon.pixels().data()), icon.width(),
+                                           icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(window_.get(), surface);
     SDL_FreeSurface(surface);
 }

@@ -74,7 +74,8 @@ void WindowEvents::handleMouseButton(const SDL_MouseButtonEvent& event) {
 }
 
 void WindowEvents::handleFinger(const SDL_TouchFingerEvent& event) {
-    if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;  // a touchpad moves the mouse
+    if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT)
+        return;  // a touchpad moves the mouse
     const Size window = window_.size();
     const Point place = onStage(event.x * window.width, event.y * window.height);
     if (event.type == SDL_FINGERDOWN) {

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/display/bitmap.h"
+#include "platform/display/filled_rect.h"
+#include "platform/window/window.h"
+
+namespace brambleroo {
+namespace {
+
+constexpr std::uint32_t black = 0x000000;
+constexpr std::uint32_t red = 0xFF0000;
+constexpr std::uint32_t blue = 0x0000FF;
+constexpr std::uint32_t white = 0xFFFFFF;
+
+PicturePtr pictureOf(int width, std::initializer_list<Picture::Pixel> pixels) {
+    auto picture = std::make_shared<Picture>(width, static_cast<int>(pixels.size()) / width);
+    std::ranges::copy(pixels, picture->editPixels().begin());
+    return picture;
+}
+
+// A window a quarter of the stage's size.
+class Drawing : public testing::Test {
+protected:
+    std::uint32_t colorAt(int x, int y) { return window.capture(stage).pixel(x / 4, y / 4) & 0xFFFFFF; }
+
+    Window window{"", {512, 384}, Window::Mode::offscreen};
+    Stage stage{stageSize};
+};
+
+TEST_F(Drawing, LaterChildrenCoverEarlierOnesAndAlphaMultipliesDownTheTree) {
+    FilledRect back(stage, {0, 0, 800, 800}, {blue});
+    Node faded(stage);
+    FilledRect front(faded, {800, 800, -400, -400}, {red});
+    EXPECT_EQ(colorAt(200, 200), blue);
+    EXPECT_EQ(colorAt(600, 600), red);
+
+    faded.alpha = front.alpha = 0.5;
+    EXPECT_EQ(colorAt(600, 600), 0x4000BFU);
+    faded.visible = false;
+    EXPECT_EQ(colorAt(600, 600), blue);
+}
+
+TEST_F(Drawing, PicturesAreScaledMirroredAndTurned) {
+    Bitmap bitmap(stage, pictureOf(2, {0xFF000000 | red, 0xFF000000 | blue}));
+    bitmap.smoothing = false;
+    bitmap.moveTo({1000, 600});
+    bitmap.setScale(200);
+    EXPECT_EQ(colorAt(1180, 700), red);
+    EXPECT_EQ(colorAt(1220, 700), blue);
+
+    bitmap.scaleX = -200;
+    EXPECT_EQ(colorAt(700, 700), blue);
+
+    bitmap.scaleX = 200;
+    bitmap.rotation = 90;
+    EXPECT_EQ(colorAt(900, 900), blue);
+}
+
+TEST_F(Drawing, SmoothingLeavesNoDarkFringe) {
+    FilledRect paper(stage, {0, 0, 2048, 1536}, {white});
+    Bitmap bitmap(stage, pictureOf(2, {0xFFFFFFFF, 0}));
+    bitmap.setScale(400);
+    EXPECT_EQ(colorAt(400, 200), white);
+}
+
+TEST_F(Drawing, AnEditedPictureIsDrawnAfresh) {
+    const auto canvas = std::make_shared<Picture>(1, 1);
+    Bitmap bitmap(stage, canvas);
+    bitmap.setScale(400);
+    EXPECT_EQ(colorAt(200, 200), black);
+    canvas->editPixels()[0] = 0xFF000000 | red;
+    EXPECT_EQ(colorAt(200, 200), red);
+}
+
+TEST_F(Drawing, AMaskCutsItsNodeToARoundedRectangle) {
+    FilledRect back(stage, {0, 0, 2048, 1536}, {blue});
+    FilledRect masked(stage, {0, 0, 2048, 1536}, {red});
+    masked.mask = RoundedRect{{400, 400, 800, 600}, 400};
+    FilledRect after(stage, {0, 0, 100, 100}, {white});
+
+    EXPECT_EQ(colorAt(800, 410), red);
+    EXPECT_EQ(colorAt(800, 390), blue);
+    EXPECT_EQ(colorAt(420, 420), blue);
+    EXPECT_EQ(colorAt(1180, 980), blue);
+    EXPECT_EQ(colorAt(1120, 920), red);
+    EXPECT_EQ(colorAt(50, 50), white);
+}
+
+TEST(StageFit, ShowsMoreUpToSixteenByNineAndBlackBarsBeyond) {
+    EXPECT_EQ(Stage({600, 800}).shownArea(), (Rect{0, 0, 2048, 1536}));
+
+    Stage stage({640, 180});
+    EXPECT_NEAR(stage.shownArea().x, -341.33, 0.01);
+    FilledRect everywhere(stage, {-9000, -9000, 18000, 18000}, {red});
+    const Picture shot = Window("", {640, 180}, Window::Mode::offscreen).capture(stage);
+    for (const int x : {159, 480}) EXPECT_EQ(shot.pixel(x, 90) & 0xFFFFFF, black);
+    for (const int x : {160, 479}) EXPECT_EQ(shot.pixel(x, 90) & 0xFFFFFF, red);
+}
+
+TEST(PictureCopy, LeavesOutWhatLiesOutsideEitherPicture) {
+    const PicturePtr source = pictureOf(2, {1, 2, 3, 4});
+    Picture target(2, 2);
+    target.copy(*source, {-1, 1, 2'000'000'000, 2'000'000'000}, -2, 1);
+    EXPECT_TRUE(std::ranges::equal(target.pixels(), std::array{0U, 0U, 4U, 0U}));
+}
+
+}  // namespace
+}  // namespace brambleroo
