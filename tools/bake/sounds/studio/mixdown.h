@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sounds/score/songbook.h"
+#include "sounds/studio/audio.h"
+#include "sounds/studio/bank.h"
+
+namespace bake {
+
+// Plays every part, sets each to its `level` by measuring it, and brings the whole to the sound's
+// `loudness`, or as near as the peak ceiling allows. A sound without parts is digital silence.
+Audio mixDown(const Sound& sound, const Bank& bank);
+
+}  // namespace bake
