@@ -6,9 +6,13 @@
 namespace brambleroo {
 
 Platform::Platform(PlatformSetup setup)
-    : random(setup.seed),
+    : settings(std::move(setup.settings)),
+      random(setup.seed),
       workers(std::clamp(std::thread::hardware_concurrency(), 2U, 8U)),
       stage(setup.screenShape),
+      audio(std::move(setup.audioDevice)),
+      protectedStore(settings.dataFolder, std::move(setup.keyring)),
+      browser(std::move(setup.browser)),
       devices(withStandIns(std::move(setup.devices), timeline)),
       wallClock_(std::move(setup.wallClock)) {
     if (!wallClock_)
@@ -17,12 +21,21 @@ Platform::Platform(PlatformSetup setup)
 
 void Platform::runFrame() {
     workers.deliver();
+    http.deliver();
+    stores.deliver();
+    protectedStore.deliver();
     timeline.advance();
     frame.emit();
+    audio.advance();
 }
 
 bool Platform::busy() const {
-    return workers.busy();
+    return workers.busy() || http.busy() || protectedStore.loading();
+}
+
+void Platform::awaitArrivals(std::chrono::milliseconds patience) {
+    workers.wait();
+    http.wait(patience);
 }
 
 std::int64_t systemTime() {

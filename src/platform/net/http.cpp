@@ -1,0 +1,104 @@
+#include "platform/net/http.h"
+
+#include <algorithm>
+
+#include "platform/display/png.h"
+#include "platform/net/address.h"
+#include "platform/net/courier.h"
+
+namespace brambleroo {
+namespace {
+
+using Method = HttpRequest::Method;
+
+constexpr std::chrono::seconds headTimeLimit{5};
+
+std::optional<std::string> textOf(HttpReply reply) {
+    if (!reply.succeeded()) return std::nullopt;
+    return std::move(reply.body);
+}
+
+PicturePtr pictureOf(const HttpReply& reply) {
+    return reply.succeeded() ? decodePng(reply.body) : nullptr;
+}
+
+bool wasAnswered(const HttpReply& reply) {
+    return reply.status != 0;
+}
+
+}  // namespace
+
+Http::Http() = default;
+Http::~Http() = default;
+
+template <class Result, class Convert>
+Handle Http::send(HttpRequest request, Priority priority, Convert convert, std::function<void(Result)> done) {
+    Callback<Result> callback;
+    Handle handle = callback.bind(std::move(done));
+    const auto abandoned = [callback] { return callback.cancelled(); };
+    const auto entry = outstanding_.emplace_back(std::make_shared<Outstanding>(abandoned, priority));
+    const auto report = [this, entry, callback, convert](HttpReply reply) {
+        arrive(entry, [callback, result = convert(std::move(reply))]() mutable {
+            callback.finish(std::move(result));
+        });
+    };
+    if (isWebAddress(request.address)) {
+        if (!courier_) courier_ = std::make_unique<Courier>();
+        courier_->send({std::move(request), abandoned, report});
+    } else {
+        report({});
+    }
+    return handle;
+}
+
+Handle Http::get(std::string address, TextHandler done) {
+    return send({Method::get, std::move(address)}, Priority::foreground, textOf, std::move(done));
+}
+
+Handle Http::post(std::string address, std::string formBody, TextHandler done) {
+    return send({Method::post, std::move(address), std::move(formBody)}, Priority::foreground, textOf,
+                std::move(done));
+}
+
+Handle Http::picture(std::string address, std::function<void(PicturePtr)> done) {
+    return send({Method::get, std::move(address)}, Priority::foreground, pictureOf, std::move(done));
+}
+
+Handle Http::head(std::string address, Priority priority, std::function<void(bool)> done) {
+    return send({Method::head, std::move(address), {}, headTimeLimit}, priority, wasAnswered,
+                std::move(done));
+}
+
+void Http::deliver() {
+    if (outstanding_.empty()) return;
+    std::unique_lock lock(mutex_);
+    const auto ready = std::exchange(arrived_, {});
+    lock.unlock();
+    for (const auto& request : ready) {
+        std::erase(outstanding_, request);
+        request->delivery();
+    }
+}
+
+bool Http::busy() const {
+    return std::ranges::any_of(outstanding_, isAwaited);
+}
+
+void Http::wait(std::chrono::milliseconds patience) {
+    const auto isUnderWay = [](const auto& request) { return isAwaited(request) && !request->delivery; };
+    std::unique_lock lock(mutex_);
+    arrival_.wait_for(lock, patience, [&] { return std::ranges::none_of(outstanding_, isUnderWay); });
+}
+
+void Http::arrive(std::shared_ptr<Outstanding> request, std::function<void()> delivery) {
+    const std::lock_guard lock(mutex_);
+    request->delivery = std::move(delivery);
+    arrived_.push_back(std::move(request));
+    arrival_.notify_all();
+}
+
+bool Http::isAwaited(const std::shared_ptr<Outstanding>& request) {
+    return request->priority == Priority::foreground && !request->abandoned();
+}
+
+}  // namespace brambleroo

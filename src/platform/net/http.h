@@ -1,0 +1,73 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/core/pinned.h"
+#include "platform/display/picture.h"
+
+namespace brambleroo {
+
+class Courier;
+struct HttpRequest;
+
+// Requests over http and https. Each handler is called once, between frames and never inside the call
+// that made the request, unless its handle is dropped first; that also gives up the request itself.
+// A request fails on any status but 2xx, on a reply that is cut off or above 16 MiB, after a minute,
+// and when its address is no web address, as happens when the server's address is empty.
+class Http : Pinned {
+public:
+    // Given nothing when the request failed.
+    using TextHandler = std::function<void(std::optional<std::string>)>;
+
+    // A background request does not count towards `busy`.
+    enum class Priority { foreground, background };
+
+    Http();
+    ~Http();
+
+    Handle get(std::string address, TextHandler done);
+    Handle post(std::string address, std::string formBody, TextHandler done);
+
+    // A PNG, decoded off the game's thread. Null when the request or the decoding failed.
+    Handle picture(std::string address, std::function<void(PicturePtr)> done);
+
+    // Whether a HEAD request is answered within five seconds, with whatever status.
+    Handle head(std::string address, Priority priority, std::function<void(bool)> done);
+
+    // Calls the handlers of the requests that have ended, in the order in which they did.
+    void deliver();
+
+    // Whether any handler is still waiting to be called.
+    bool busy() const;
+
+    // For virtual clocks: blocks until every foreground request has ended, or for `patience` at most.
+    void wait(std::chrono::milliseconds patience);
+
+private:
+    struct Outstanding {
+        std::function<bool()> abandoned;
+        Priority priority;
+        std::function<void()> delivery;  // set, under the mutex, when the request has ended
+    };
+
+    template <class Result, class Convert>
+    Handle send(HttpRequest request, Priority priority, Convert convert, std::function<void(Result)> done);
+    void arrive(std::shared_ptr<Outstanding> request, std::function<void()> delivery);
+    static bool isAwaited(const std::shared_ptr<Outstanding>& request);
+
+    std::vector<std::shared_ptr<Outstanding>> outstanding_;
+    std::mutex mutex_;
+    std::condition_variable arrival_;
+    std::vector<std::shared_ptr<Outstanding>> arrived_;  // guarded by the mutex
+    std::unique_ptr<Courier> courier_;                   // made for the first request; last, to stop first
+};
+
+}  // namespace brambleroo
