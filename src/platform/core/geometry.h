@@ -33,6 +33,11 @@ struct Rect {
     // The same area with no negative side: a negative width or height extends the other way.
     Rect normalized() const;
 
+    // With every side moved outwards by `margin`.
+    Rect grown(double margin) const {
+        return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+    }
+
     // These expect normalized rectangles. Touching edges do not overlap; an empty one adds nothing.
     bool contains(Point point) const;
     bool overlaps(const Rect& other) const;
@@ -48,7 +53,13 @@ struct RoundedRect {
     // Half the diameter, or less where the rectangle has no room for it.
     double cornerRadius() const;
     bool contains(Point point) const;
+
+    bool operator==(const RoundedRect&) const = default;
 };
+
+constexpr RoundedRect circle(Point center, double radius) {
+    return {{center.x - radius, center.y - radius, 2 * radius, 2 * radius}, 2 * radius};
+}
 
 // An affine map: x' = a x + c y + tx, y' = b x + d y + ty.
 struct Matrix {

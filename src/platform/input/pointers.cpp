@@ -62,6 +62,10 @@ void Pointers::leave(Id id) {
     pointers_.erase(id);
 }
 
+Point Pointers::positionIn(const Node& node) const {
+    return node.toStage().inverted().value_or(Matrix{}).map(position_);
+}
+
 Handle Pointers::startDrag(Node& node, const Rect& limits) {
     const Point grabbed = inParentSpace(node, position_);
     const Point offset{node.x - grabbed.x, node.y - grabbed.y};

@@ -26,6 +26,7 @@ public:
 
     // Where the latest event happened.
     Point position() const { return position_; }
+    Point positionIn(const Node& node) const;
 
     // Makes the node follow the pointer of the latest event, keeping the offset at which it was grabbed,
     // with its x and y held inside `limits`. Dropping the handle ends the drag.
