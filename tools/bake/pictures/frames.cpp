@@ -24,7 +24,7 @@ Sprite spriteOf(Drawing drawing, int frame, const Renderer& renderer) {
 std::vector<Sprite> motionFrames(const std::filesystem::path& file, const Motion& motion,
                                  const Renderer& renderer) {
     std::vector<Sprite> sprites;
-    for (int frame = 0; frame < motion.frames; ++frame) {
+    for (const int frame : motion.sheetFrames()) {
         Drawing drawing(file);
         pose(drawing, motion, frame);
         sprites.push_back(spriteOf(std::move(drawing), frame, renderer));

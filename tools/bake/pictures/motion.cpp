@@ -7,6 +7,10 @@
 namespace bake {
 namespace {
 
+double wrapped(double frame, double period) {
+    return frame - period * std::floor(frame / period);
+}
+
 // The keys with the laps before and after, so that a loop is smooth across its seam.
 std::vector<Key> threeLaps(const std::vector<Key>& keys, int frames) {
     std::vector<Key> laps;
@@ -44,13 +48,19 @@ double along(const std::vector<Key>& keys, Track::Curve curve, double frame) {
 
 }  // namespace
 
-double Motion::valueOf(const Track& track, double frame) const {
-    if (track.curve == Track::Curve::wave) {
-        const auto& [middle, amplitude, period, peakFrame] = track.wave;
-        return middle + amplitude * std::cos(2 * std::numbers::pi * (frame - peakFrame) / period);
+double Track::valueAt(double frame) const {
+    frame -= delay;
+    if (curve == Curve::wave) {
+        const double turn = wrapped(frame - wave.peakFrame, wave.period) / wave.period;
+        return wave.middle + wave.amplitude * std::cos(2 * std::numbers::pi * turn);
     }
-    if (loops) return along(threeLaps(track.keys, frames), track.curve, std::fmod(frame, frames));
-    return along(track.keys, track.curve, frame);
+    return lap > 0 ? along(threeLaps(keys, lap), curve, wrapped(frame, lap)) : along(keys, curve, frame);
+}
+
+std::vector<int> Motion::sheetFrames() const {
+    std::vector<int> shown(frames * sheetRate / stageRate);
+    for (int i = 0; i < std::ssize(shown); ++i) shown[i] = (i * stageRate + sheetRate - 1) / sheetRate;
+    return shown;
 }
 
 }  // namespace bake

@@ -108,7 +108,26 @@ void readTrack(Line& line, Motion& motion) {
     } else {
         track.keys = readKeys(line, motion);
     }
+    track.lap = motion.loops ? motion.frames : 0;
     motion.tracks.push_back(track);
+}
+
+void readSheet(Line& line, Motion& motion) {
+    motion.sheet = line.word();
+    if (line.take("at")) motion.sheetRate = static_cast<int>(line.number());
+    if (motion.sheetRate < stageRate) line.fail("\"at\" is for sheets that are played faster than the stage");
+}
+
+void readEcho(Line& line, Motion& motion) {
+    const std::string from = line.word(), to = line.word();
+    const double delay = line.number();
+    for (Track track : std::vector(motion.tracks)) {
+        const std::size_t place = track.part.find(from);
+        if (place == std::string::npos) continue;
+        track.part.replace(place, from.size(), to);
+        track.delay += delay;
+        motion.tracks.push_back(track);
+    }
 }
 
 class Reader {
@@ -136,11 +155,9 @@ private:
         if (line.take("motion")) return begin(line);
         if (!current_) line.fail("a \"motion\" line must come first");
         if (line.take("with")) return borrowTracks(line);
-        if (line.take("bake")) {
-            current_->sheet = line.word();
-        } else {
-            readTrack(line, *current_);
-        }
+        if (line.take("bake")) return readSheet(line, *current_);
+        if (line.take("echo")) return readEcho(line, *current_);
+        readTrack(line, *current_);
     }
 
     void begin(Line& line) {

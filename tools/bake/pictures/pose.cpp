@@ -66,8 +66,7 @@ std::string chainedTransform(const Drawing& drawing, const Placements& placement
 
 void pose(Drawing& drawing, const Motion& motion, double frame) {
     Placements placements;
-    for (const Track& track : motion.tracks)
-        placements[track.part].add(track.channel, motion.valueOf(track, frame));
+    for (const Track& track : motion.tracks) placements[track.part].add(track.channel, track.valueAt(frame));
     for (const auto& [id, place] : placements) {
         const pugi::xml_node part = drawing.part(id);
         if (place.opacity) setAttribute(part, "opacity", std::to_string(*place.opacity));
