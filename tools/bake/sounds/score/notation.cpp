@@ -47,8 +47,8 @@ private:
 
     void checkBarLine() const {
         if (tick_ % barTicks_ == 0) return;
-        throw ScoreError(line_,
-                         "the steps do not fill bar " + std::to_string((tick_ + barTicks_ / 2) / barTicks_));
+        const int nearestBar = std::max(1, (tick_ + barTicks_ / 2) / barTicks_);
+        throw ScoreError(line_, "bar " + std::to_string(nearestBar) + " has too few or too many steps");
     }
 
     void sustain() {
@@ -143,7 +143,7 @@ std::vector<Note> readNotes(const Statement& line, const Settings& player, const
     std::vector<Note> notes;
     for (Stroke stroke : Stepper(line, pulse.barTicks()).strokes()) {
         const int velocity = takeVelocity(stroke);
-        double start = pulse.seconds(stroke.tick);
+        double start = std::max(0.0, pulse.seconds(stroke.tick) - player.number("early"));
         for (const int pitch : fingering.pitches(stroke)) {
             if (pitch < 0 || pitch > highestKey)
                 throw ScoreError(line, "'" + stroke.word + "' is out of range");

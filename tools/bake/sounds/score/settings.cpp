@@ -44,6 +44,8 @@ constexpr Rule rules[] = {
     {"bank", player, 0, 0, 128},
     {"program", player, 0, 0, 127},
     {"low", player, 60, 0, 0, Form::note},
+    {"tune", player, 0, -100, 100},
+    {"early", player, 0, 0, 0.2},
     {"hold", player, 0.9, 0.1, 16},
     {"strum", player, 0, 0, 0.2},
     {"room", player, 0.3, 0, 1},

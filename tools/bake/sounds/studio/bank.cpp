@@ -61,6 +61,7 @@ void choosePlayer(fluid_synth_t* synth, int fontId, const Part& part) {
         throw ScoreError(part.source, "the instrument bank has no such bank and program");
     }
     fluid_synth_set_interp_method(synth, channel, FLUID_INTERP_HIGHEST);
+    fluid_synth_set_gen(synth, channel, GEN_FINETUNE, static_cast<float>(player.number("tune")));
     fluid_synth_set_gen(synth, channel, GEN_REVERBSEND,
                         fullReverbSend * static_cast<float>(player.number("room")));
 }
