@@ -67,6 +67,11 @@ void ProtectedStore::setPassword(const std::string& password) {
                        });
 }
 
+void ProtectedStore::wait() {
+    clerk_.wait();
+    deliver();
+}
+
 void ProtectedStore::lookUp() {
     const auto find = [](Keyring& keyring, const std::string& owner) { return keyring.lookUp(owner); };
     lookUp_ = clerk_.run([this, find] { return askKeyring(find); },

@@ -35,6 +35,9 @@ public:
 
     void deliver() { clerk_.deliver(); }
 
+    // Blocks until the look-up and the saves have ended, prompts and all; not for a running game.
+    void wait();
+
 private:
     using Clock = std::chrono::steady_clock;
 

@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include "platform/files/disk.h"
+#include "platform/net/transfer.h"
+#include "platform/platform.h"
+#include "support/scripted_server.h"
+
+namespace brambleroo {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Fault = ScriptedServer::Fault;
+using Text = std::optional<std::string>;
+
+const std::filesystem::path artFolder = BRAMBLEROO_SOURCE_DIR "/content/BUNDLED_CONTENT/Art";
+
+class Requesting : public testing::Test {
+protected:
+    std::string at(const std::string& path) const { return server.address() + path; }
+    Http::TextHandler note() {
+        return [this](Text reply) { replies.push_back(std::move(reply)); };
+    }
+    void settle() {
+        platform.awaitArrivals(60s);
+        platform.runFrame();
+        EXPECT_FALSE(platform.busy());
+    }
+    // For what `settle` does not wait for. It takes no frames, so no timer runs.
+    void deliverUntil(const std::function<bool()>& done) {
+        for (const auto limit = std::chrono::steady_clock::now() + 30s; !done(); platform.http.deliver()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit);
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    Text fetch(const std::string& address) {
+        replies.clear();
+        const Handle request = platform.http.get(address, note());
+        EXPECT_TRUE(platform.busy());
+        EXPECT_THAT(replies, IsEmpty());
+        settle();
+        return replies.at(0);
+    }
+
+    ScriptedServer server;
+    Platform platform{{.settings = {.serverAddress = server.address()}}};
+    std::vector<Text> replies;
+};
+
+TEST_F(Requesting, APostCarriesItsFormAndBringsBackTheReply) {
+    server.on("/login", {"result=success"});
+    const Handle request = platform.http.post(at("/login"), "name=a%20b", note());
+    settle();
+
+    EXPECT_THAT(replies, ElementsAre("result=success"));
+    const auto seen = server.requests().at(0);
+    EXPECT_EQ(seen.method, "POST");
+    EXPECT_EQ(seen.body, "name=a%20b");
+    EXPECT_THAT(seen.head, HasSubstr("Content-Type: application/x-www-form-urlencoded"));
+}
+
+TEST_F(Requesting, OnlyAWholeReplyWithAGoodStatusSucceeds) {
+    const std::string localFile = "file://" + (artFolder / "gpCoin.png").string();
+    const std::string largest(HttpReply::maximumSize, 'x');
+    server.on("/target", {"moved"});
+    const std::tuple<const char*, ScriptedServer::Reply, Text> cases[] = {
+        {"empty", {.status = 204}, ""},
+        {"redirected", {.status = 302, .location = "/target"}, "moved"},
+        {"largest", {largest}, largest},
+        {"too large", {largest + 'x'}, {}},
+        {"not found", {"sorry", 404}, {}},
+        {"server error", {"result=success", 500}, {}},
+        {"redirected for ever", {.status = 302, .location = "/case"}, {}},
+        {"redirected to a file", {.status = 302, .location = localFile}, {}},
+        {"hung up", {.fault = Fault::hangUp}, {}},
+        {"cut off", {.body = "coins=1000", .fault = Fault::cutOff}, {}},
+        {"no HTTP", {.body = "result=success", .fault = Fault::garbage}, {}},
+    };
+    for (const auto& [name, reply, expected] : cases) {
+        server.on("/case", reply);
+        EXPECT_TRUE(fetch(at("/case")) == expected) << name;
+    }
+    const std::string closedPort = ScriptedServer().address();
+    for (const std::string& address : {localFile, closedPort, std::string("/no/server")})
+        EXPECT_EQ(fetch(address), std::nullopt) << address;
+}
+
+TEST_F(Requesting, EveryRequestOfABurstGetsItsOwnReplyOnce) {
+    constexpr int burst = 85;
+    server.onEach("/echo", [](const auto& request) { return ScriptedServer::Reply{request.body}; });
+    Handles requests;
+    std::vector<std::string> heard(burst);
+    for (int i = 0; i < burst; ++i) {
+        requests.add(platform.http.post(at("/echo"), std::to_string(i),
+                                        [&heard, i](Text reply) { heard[i] += reply.value_or("none"); }));
+    }
+    settle();
+
+    for (int i = 0; i < burst; ++i) EXPECT_EQ(heard[i], std::to_string(i));
+    EXPECT_EQ(server.requests().size(), burst);
+}
+
+TEST_F(Requesting, ALateReplyHoldsUpNoOtherAndADroppedOneIsNeverHeard) {
+    server.on("/late", {.body = "late", .held = true});
+    server.on("/never", {.held = true});
+    server.on("/prompt", {"prompt"});
+    const Handle late = platform.http.get(at("/late"), note());
+    Handle never = platform.http.get(at("/never"), note());
+    const Handle prompt = platform.http.get(at("/prompt"), note());
+    deliverUntil([&] { return !prompt.pending(); });
+    EXPECT_TRUE(platform.busy());
+
+    never.reset();
+    server.release(server.awaitRequests("/late", 1).at(0));
+    Handle arrived = platform.http.get(at("/prompt"), note());
+    platform.awaitArrivals(60s);
+    arrived.reset();
+    settle();
+    EXPECT_THAT(replies, ElementsAre("prompt", "late"));
+}
+
+TEST_F(Requesting, PicturesArriveDecodedOrNotAtAll) {
+    server.serveFolder("/Art/", artFolder);
+    server.on("/half.png", {readFile(artFolder / "gpCoin.png")->substr(0, 100)});
+    const std::pair<const char*, bool> cases[] = {
+        {"/Art/gpCoin.png", true}, {"/Art/gpDigSheet1.xml", false}, {"/half.png", false}, {"/none", false}};
+    for (const auto& [path, decodes] : cases) {
+        std::optional<PicturePtr> picture;
+        const Handle request = platform.http.picture(at(path), [&](PicturePtr got) { picture = got; });
+        settle();
+        EXPECT_EQ(picture.value() != nullptr, decodes) << path;
+    }
+}
+
+TEST_F(Requesting, TheMonitorProbesAtOnceThenAtItsIntervalAndAnyAnswerCounts) {
+    std::vector<bool> statuses;
+    Handle monitor = platform.reachability.monitor(3s, [&](bool up) { statuses.push_back(up); });
+    EXPECT_TRUE(platform.busy());
+    settle();
+    EXPECT_THAT(statuses, ElementsAre(true));  // a 404
+    EXPECT_EQ(server.requests().at(0).method, "HEAD");
+
+    server.on("/", {.fault = Fault::hangUp, .held = true});
+    while (platform.timeline.frame() < 3 * frameRate) platform.runFrame();
+    const auto second = server.awaitRequests("/", 2).at(1);
+    EXPECT_FALSE(platform.busy());
+    server.release(second);
+    deliverUntil([&] { return statuses.size() == 2; });
+
+    server.on("/", {});
+    while (platform.timeline.frame() < 6 * frameRate) platform.runFrame();
+    deliverUntil([&] { return statuses.size() == 3; });
+    EXPECT_THAT(statuses, ElementsAre(true, false, true));
+    EXPECT_EQ(server.requests().size(), 3);
+
+    monitor.reset();
+    EXPECT_EQ(platform.timeline.runningCount(), 0);
+}
+
+TEST_F(Requesting, WithNoServerAddressTheMonitorReportsUnavailableAndSendsNothing) {
+    Platform offline({.settings = {.serverAddress = "", .probeAddress = at("/")}});
+    std::vector<bool> statuses;
+    const Handle monitor = offline.reachability.monitor(3s, [&](bool up) { statuses.push_back(up); });
+    offline.runFrame();
+    EXPECT_THAT(statuses, ElementsAre(false));
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST(Browsing, OnlyWebAddressesReachTheBrowser) {
+    std::vector<std::string> opened;
+    const Browser browser([&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
+    for (const char* refused : {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "http://",
+                                "http:///etc/passwd", "https://a.example/x y", "https://a.example/\n"})
+        EXPECT_FALSE(browser.open(refused)) << refused;
+    EXPECT_TRUE(browser.open("HTTPS://a.example/?q=$(x)&y"));
+    EXPECT_THAT(opened, ElementsAre("HTTPS://a.example/?q=$(x)&y"));
+}
+
+}  // namespace
+}  // namespace brambleroo
