@@ -22,13 +22,7 @@ bool announcesSaneSize(std::string_view bytes) {
     return Picture::isSaneSize(number(opening.size()), number(opening.size() + 4));
 }
 
-// SDL keeps an error text for each thread, and frees it by itself only on threads that it started.
-struct ThreadCleanup {
-    ~ThreadCleanup() { SDL_TLSCleanup(); }
-};
-
 Surface decodeSurface(std::string_view bytes) {
-    thread_local const ThreadCleanup cleanup;
     // The library's set-up is not thread-safe; a static's initialisation is.
     [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -1,0 +1,49 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <random>
+
+#include "app/app.h"
+#include "app/options.h"
+#include "platform/window/frame_loop.h"
+
+namespace brambleroo {
+namespace {
+
+void play(const Options& options, Window::Mode mode) {
+    Settings settings = Settings::fromEnvironment(options.settings);
+    Window window("Brambleroo", options.window, mode);
+    Platform platform({.screenShape = window.size(),
+                       .seed = std::random_device()(),
+                       .wallClock = systemTime,
+                       .settings = std::move(settings),
+                       .audioDevice = openAudioDevice(),
+                       .keyring = desktopKeyring(),
+                       .browser = launchSystemBrowser});
+    const Handle iconLoad = platform.files.picture("embedded/appIcon.png", [&](const PicturePtr& icon) {
+        if (icon) window.setIcon(*icon);
+    });
+    const App app(platform);
+    runFrameLoop(window, platform);
+}
+
+}  // namespace
+}  // namespace brambleroo
+
+int main(int argc, char** argv) try {
+    using namespace brambleroo;
+
+    CLI::App commandLine("An endless runner in which you never jump: you choose who runs.", "brambleroo");
+    commandLine.set_version_flag("--version", "brambleroo " BRAMBLEROO_VERSION);
+    Options options;
+    options.declare(commandLine);
+    bool fullscreen = false;
+    commandLine.add_flag("--fullscreen", fullscreen, "Fill the screen");
+
+    if (parseCommandLine(commandLine, argc, argv))
+        play(options, fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "brambleroo: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,32 @@
+#include "engine/assets/sprite_sheet.h"
+
+#include <pugixml.hpp>
+
+#include "protocol/text.h"
+
+namespace brambleroo {
+namespace {
+
+SheetFrame readFrame(const pugi::xml_node& sprite) {
+    const auto number = [&](const char* name) {
+        return protocol::toInteger(protocol::parseNumber(sprite.attribute(name).value()).value_or(0));
+    };
+    const PixelRect area{number("x"), number("y"), number("w"), number("h")};
+    if (number("oH") == 0) return {area, 0, 0, area.width, area.height};
+    return {area, number("oX"), number("oY"), number("oW"), number("oH")};
+}
+
+}  // namespace
+
+std::optional<SheetData> readSpriteSheetXml(std::string_view text) {
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_wnorm_attribute)) {
+        return std::nullopt;
+    }
+    SheetData frames;
+    for (const pugi::xml_node& sprite : document.document_element().children("sprite"))
+        frames.push_back(readFrame(sprite));
+    return frames;
+}
+
+}  // namespace brambleroo

@@ -1,0 +1,1 @@
+#include "network/pibbit.h"

@@ -1,0 +1,1 @@
+#include "shop/options_menu.h"
