@@ -1,0 +1,21 @@
+#include "server/arcade_server.h"
+
+#include "server/log.h"
+
+namespace brambleroo::server {
+
+ArcadeServer::ArcadeServer(const ServerSettings& settings, const Clock& clock)
+    : catalogue_(settings.servedFolder / "Games"),
+      database_(settings.dataFolder / "arcade.sqlite"),
+      mailFolder_(settings.dataFolder / "mail"),
+      smtp_(settings.smtp ? std::make_optional<SmtpMailer>(*settings.smtp, clock) : std::nullopt),
+      reminders_(database_, smtp_ ? static_cast<Mailer&>(*smtp_) : mailFolder_, mailFolder_, clock),
+      accounts_(database_, reminders_),
+      router_({database_, catalogue_, accounts_, reminders_, clock}, settings.cipher, settings.servedFolder),
+      http_(listenOn(settings.listen), std::bind_front(&Router::dispatch, &router_)) {}
+
+void ArcadeServer::tidy() try { reminders_.withdrawExpired(); } catch (const std::exception& trouble) {
+    logLine(trouble.what());
+}
+
+}  // namespace brambleroo::server

@@ -1,0 +1,116 @@
+#include "server/http/http_server.h"
+
+#include <microhttpd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "protocol/form.h"
+#include "server/log.h"
+
+namespace brambleroo::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr size_t bodyLimit = 16 * 1024;    // a registration takes about 1,200 bytes
+constexpr unsigned connectionLimit = 900;  // inside the usual 1,024 descriptors
+constexpr unsigned idleSeconds = 30;
+constexpr auto partingTime = 1s;
+
+std::string_view header(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value != nullptr ? value : "";
+}
+
+std::string originOf(MHD_Connection* connection) {
+    const std::string host(header(connection, MHD_HTTP_HEADER_HOST));
+    const std::string hostCharacters = std::string(protocol::unreservedCharacters) + ":[]";
+    if (host.empty() || host.find_first_not_of(hostCharacters) != std::string::npos) return "";
+    return (header(connection, "X-Forwarded-Proto") == "https" ? "https://" : "http://") + host;
+}
+
+MHD_Result send(MHD_Connection* connection, HttpResponse response) {
+    MHD_Response* queued =
+        MHD_create_response_from_buffer(response.body.size(), response.body.data(), MHD_RESPMEM_MUST_COPY);
+    if (queued == nullptr) return MHD_NO;
+    MHD_add_response_header(queued, MHD_HTTP_HEADER_CONTENT_TYPE, response.contentType.c_str());
+    const MHD_Result result = MHD_queue_response(connection, static_cast<unsigned>(response.status), queued);
+    MHD_destroy_response(queued);
+    return result;
+}
+
+}  // namespace
+
+// One request's way through libmicrohttpd, which calls back for its headers, for each piece of its body, at
+// the body's end, and once more when the suspended connection has been resumed.
+class HttpServer::Call {
+public:
+    static MHD_Result onProgress(void* server, MHD_Connection* connection, const char* path,
+                                 const char* method, const char* /*version*/, const char* piece,
+                                 size_t* pieceSize, void** call) try {
+        if (*call == nullptr) {
+            *call = new Call(*static_cast<HttpServer*>(server), {method, path, originOf(connection)});
+            return MHD_YES;
+        }
+        if (*pieceSize == 0) return static_cast<Call*>(*call)->answer(connection);
+        static_cast<Call*>(*call)->receive({piece, std::exchange(*pieceSize, 0)});
+        return MHD_YES;
+    } catch (const std::exception& error) {
+        logLine(error.what());
+        return MHD_NO;
+    }
+
+    static void onEnd(void* /*server*/, MHD_Connection*, void** call, MHD_RequestTerminationCode) {
+        delete static_cast<Call*>(std::exchange(*call, nullptr));
+    }
+
+private:
+    Call(HttpServer& server, HttpRequest request) : server_(server), exchange_{std::move(request)} {
+        ++server_.openCalls_;
+    }
+    ~Call() { --server_.openCalls_; }
+
+    // An oversized body is read to its end but not kept: a client that is still sending would miss the
+    // answer.
+    void receive(std::string_view piece) {
+        bodySize_ += piece.size();
+        if (bodySize_ <= bodyLimit) exchange_.request.body += piece;
+    }
+
+    MHD_Result answer(MHD_Connection* connection) {
+        if (bodySize_ > bodyLimit)
+            return send(connection, {HttpStatus::contentTooLarge, "The body is too large"});
+        if (std::exchange(handedOver_, true)) return send(connection, std::move(exchange_.response));
+        MHD_suspend_connection(connection);
+        server_.handler_({&exchange_, [connection](Exchange*) { MHD_resume_connection(connection); }});
+        return MHD_YES;
+    }
+
+    HttpServer& server_;
+    Exchange exchange_;
+    size_t bodySize_ = 0;
+    bool handedOver_ = false;
+};
+
+HttpServer::HttpServer(Listener listener, Handler handler)
+    : url_(std::move(listener.url)), handler_(std::move(handler)) {
+    // clang-format off
+    daemon_ = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
+                               &Call::onProgress, this,
+                               MHD_OPTION_NOTIFY_COMPLETED, &Call::onEnd, this,
+                               MHD_OPTION_LISTEN_SOCKET, listener.socket.release(),
+                               MHD_OPTION_CONNECTION_LIMIT, connectionLimit,
+                               MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds,
+                               MHD_OPTION_END);
+    // clang-format on
+    if (daemon_ == nullptr) throw std::runtime_error("cannot start serving " + url_);
+}
+
+HttpServer::~HttpServer() {
+    const auto deadline = std::chrono::steady_clock::now() + partingTime;
+    while (openCalls_ > 0 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    MHD_stop_daemon(daemon_);
+}
+
+}  // namespace brambleroo::server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/http/listener.h"
+#include "server/http/message.h"
+
+struct MHD_Daemon;
+
+namespace brambleroo::server {
+
+// A request and the response to it. The response is sent when the last holder lets go, on whatever thread, so
+// an exchange that is dropped unanswered tells its client that the server is busy.
+struct Exchange {
+    HttpRequest request;
+    HttpResponse response{HttpStatus::unavailable, "The server is busy"};
+};
+
+// HTTP on one polling thread. It caps bodies and connections, and hands each complete request over.
+class HttpServer {
+public:
+    // Runs on the polling thread: it must pass the exchange on rather than work on it.
+    using Handler = std::function<void(std::shared_ptr<Exchange>)>;
+
+    HttpServer(Listener listener, Handler handler);
+    // Every exchange must have been let go by now. Their responses get a moment to leave.
+    ~HttpServer();
+
+    const std::string& url() const { return url_; }
+
+private:
+    class Call;
+
+    std::string url_;
+    Handler handler_;
+    std::atomic<int> openCalls_ = 0;
+    MHD_Daemon* daemon_;
+};
+
+}  // namespace brambleroo::server
