@@ -25,6 +25,8 @@ std::optional<std::string> percentUnescape(std::string_view text);
 class Form {
 public:
     using Variable = std::pair<std::string, std::string>;
+    using value_type = Variable;
+    using const_iterator = std::vector<Variable>::const_iterator;
 
     Form() = default;
     Form(std::initializer_list<Variable> variables) : variables_(variables) {}
@@ -39,8 +41,8 @@ public:
     // The value, or "" when it is absent.
     std::string text(std::string_view name) const { return find(name).value_or(""); }
 
-    auto begin() const { return variables_.begin(); }
-    auto end() const { return variables_.end(); }
+    const_iterator begin() const { return variables_.begin(); }
+    const_iterator end() const { return variables_.end(); }
     bool operator==(const Form&) const = default;
 
 private:

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace brambleroo {
 
-// A fresh, empty folder that is removed with all that it holds.
+// A new, empty folder that is deleted with all it holds.
 class TempFolder {
 public:
     TempFolder();
@@ -13,9 +15,16 @@ public:
     ~TempFolder();
 
     const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+
+    // Makes the folders on the way too. Returns the file's full path.
+    std::filesystem::path write(const std::filesystem::path& name, std::string_view bytes) const;
 
 private:
     std::filesystem::path path_;
 };
+
+// Empty when the file cannot be read.
+std::string contentsOf(const std::filesystem::path& file);
 
 }  // namespace brambleroo

@@ -7,22 +7,22 @@
 namespace brambleroo::server {
 
 struct Rank {
-    int number;  // names the avatar picture
+    int number;  // names the avatar, which shows the same animal
     const char* name;
     std::int64_t fromTotalXP;
 };
 
 inline constexpr std::array<Rank, 10> ranks{{
-    {1, "Seedling", 0},
-    {2, "Sprout", 100},
-    {3, "Berry Picker", 400},
-    {4, "Hedge Hopper", 1000},
-    {5, "Trail Finder", 2000},
-    {6, "Thicket Scout", 4000},
-    {7, "Bramble Ranger", 8000},
-    {8, "Briar Knight", 15000},
-    {9, "Wood Warden", 30000},
-    {10, "Wildwood Legend", 60000},
+    {1, "Little Beetle", 0},
+    {2, "Busy Bee", 100},
+    {3, "Early Bird", 400},
+    {4, "Merry Mole", 1000},
+    {5, "Leapfrog", 2000},
+    {6, "Nimble Squirrel", 4000},
+    {7, "Swift Hare", 8000},
+    {8, "Bold Badger", 15000},
+    {9, "Mighty Bear", 30000},
+    {10, "Wise Old Owl", 60000},
 }};
 
 // `totalXP` is lifetime points, so spending never costs a rank.
