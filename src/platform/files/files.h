@@ -24,6 +24,9 @@ public:
     Handle picture(const Path& path, std::function<void(PicturePtr)> done);
     Handle sound(const Path& path, std::function<void(SoundClipPtr)> done);
 
+    // Blocks: only for the few small pictures that must be there from the first frame.
+    PicturePtr pictureNow(const Path& path) const;
+
 private:
     Workers& workers_;
     Path folder_;
