@@ -12,7 +12,9 @@ void runFrameLoop(Window& window, Platform& platform, const std::function<bool()
     FramePacer pacer;
     for (events.poll(); !events.closed(); events.poll()) {
         if (events.minimised()) {
-            SDL_WaitEvent(nullptr);
+            constexpr int napMilliseconds = 100;
+            SDL_WaitEventTimeout(nullptr, napMilliseconds);
+            platform.audio.pump();  // the music keeps its place, silently
             continue;
         }
         pacer.frameBegan(FramePacer::Clock::now());

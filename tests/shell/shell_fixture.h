@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "shell/app_root.h"
+#include "support/game_setup.h"
+
+namespace brambleroo {
+
+// Writes what happens to it into a shared log.
+class LoggingScreen : public ShopScreen {
+public:
+    LoggingScreen(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+
+    void activate() override { log_.push_back("+" + name_); }
+    void deactivate() override { log_.push_back("-" + name_); }
+    void buyWith1000PibbitPoints() override {}
+    void buyWith2000PibbitPoints() override {}
+    void purchaseFailed() override {}
+
+private:
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+class RecordingArcade : public ArcadeClient {
+public:
+    void init(const ArcadeOptions&) override {}
+    void updatePointAwards(const std::string&) override {}
+    void syncGameState(const protocol::GameStateRecord& record) override { synced.push_back(record); }
+    void earnPoints(const std::string&, const std::string&, const std::string&) override {}
+    void earnBaselinePoints(const std::string&, const std::string&, const std::string&) override {}
+    void spendPoints(const std::string&, RootAction, RootAction) override {}
+    bool loggedIn() const override { return false; }
+    void activate() override {}
+
+    std::vector<protocol::GameStateRecord> synced;
+};
+
+// The shell around stand-ins for the screens and the arcade, started and showing the menu.
+struct ShellRig {
+    explicit ShellRig(PlatformSetup setup = gameSetup()) : platform(std::move(setup)) {
+        root.plugIn(menus, shop, arcade);
+        frames(30);
+        soundListener =
+            root.sound.started.connect([this](std::string_view handle) { sounds.emplace_back(handle); });
+    }
+
+    void frames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            platform.workers.wait();
+            platform.runFrame();
+        }
+    }
+
+    Platform platform;
+    AppRoot root{platform};
+    GameState& state = root.state;
+    std::vector<std::string> screenLog;
+    LoggingScreen menus{"menus", screenLog};
+    LoggingScreen shop{"shop", screenLog};
+    RecordingArcade arcade;
+    std::vector<std::string> sounds;
+    Handle soundListener;
+};
+
+}  // namespace brambleroo
