@@ -29,6 +29,13 @@ void Platform::runFrame() {
     audio.advance();
 }
 
+void Platform::fastForward(int frames) {
+    while (frames-- > 0) {
+        workers.wait();
+        runFrame();
+    }
+}
+
 bool Platform::busy() const {
     return workers.busy() || http.busy() || protectedStore.loading();
 }

@@ -48,6 +48,9 @@ public:
     // Hands over what has arrived, steps tweens and timers, raises `frame`, then starts the sounds played.
     void runFrame();
 
+    // For virtual clocks: runs frames with no pause but for files, which so take one frame to load.
+    void fastForward(int frames);
+
     // Whether a load or a request is outstanding.
     bool busy() const;
 

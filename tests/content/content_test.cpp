@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/animals.h"
 #include "engine/assets/loader.h"
 #include "engine/device_fit.h"
 #include "platform/files/disk.h"

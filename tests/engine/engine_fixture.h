@@ -12,12 +12,7 @@ struct EngineRig {
     explicit EngineRig(PlatformSetup setup = gameSetup(), const EngineSettings& settings = {})
         : platform(std::move(setup)), vx(platform, platform.stage, selection, settings) {}
 
-    void frames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            platform.workers.wait();
-            platform.runFrame();
-        }
-    }
+    void frames(int count) { platform.fastForward(count); }
 
     void start() {
         vx.init({});

@@ -9,7 +9,17 @@
 namespace brambleroo {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+// A content folder of links to the real files, any of which can be replaced.
+void linkContentInto(const fs::path& folder) {
+    for (const auto& entry : fs::recursive_directory_iterator(contentFolder)) {
+        const fs::path twin = folder / entry.path().lexically_relative(contentFolder);
+        fs::create_directories(twin.parent_path());
+        if (entry.is_regular_file()) fs::create_symlink(entry.path(), twin);
+    }
+}
 
 std::ptrdiff_t loadedCount(const Vandrix& vx) {
     return std::ranges::count_if(vx.catalogue.assL(), &AssetEntry::assLoaded);
@@ -108,10 +118,8 @@ TEST(Loading, AMissingOrBrokenFileEndsTheGameByName) {
         {"Art/gpCoin.xml", "<sheet><sprite w='99999' h='-4'/></sheet>"},
     };
     for (const auto& [file, content] : faults) {
-        namespace fs = std::filesystem;
         const TempFolder folder;
-        fs::copy(contentFolder, folder.path(),
-                 fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        linkContentInto(folder.path());
         const fs::path broken = folder.path() / "BUNDLED_CONTENT" / file;
         fs::remove(broken);
         if (content) std::ofstream(broken) << content;

@@ -46,12 +46,7 @@ struct ShellRig {
             root.sound.started.connect([this](std::string_view handle) { sounds.emplace_back(handle); });
     }
 
-    void frames(int count) {
-        for (int frame = 0; frame < count; ++frame) {
-            platform.workers.wait();
-            platform.runFrame();
-        }
-    }
+    void frames(int count) { platform.fastForward(count); }
 
     Platform platform;
     AppRoot root{platform};

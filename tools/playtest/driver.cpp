@@ -19,10 +19,7 @@ Driver::Driver(PlatformSetup setup, const EngineSettings& engineSettings)
       app(platform, engineSettings) {}
 
 void Driver::frames(int count) {
-    for (int frame = 0; frame < count; ++frame) {
-        platform.workers.wait();
-        platform.runFrame();
-    }
+    platform.fastForward(count);
 }
 
 void Driver::settle() {
