@@ -103,7 +103,9 @@ void measureFlood(Report& report, Scene& scene) {
         flood.get(), [](const Response& response) { return succeeded(response) || response.status == 503; });
 
     report.note("one sign-in", signInTime, "ms");
-    report.atMost("an award during 500 sign-ins, 95th percentile", percentile(awardTimes, 0.95), "ms", 10);
+    // An award that queued behind even one hash would take as long as a sign-in.
+    report.atMost("an award during 500 sign-ins, 95th percentile", percentile(awardTimes, 0.95), "ms",
+                  signInTime / 4);
     report.atLeast("of those sign-ins, let in or told to come back", static_cast<double>(answered), "",
                    floodSize);
     report.atMost("the server's peak memory", peakMebibytes(scene.arcade.process()), "MiB", 192);

@@ -13,12 +13,11 @@ std::string labelFor(AccountNumber account) {
 }
 
 std::string letterBody(const std::string& name, const std::string& password) {
-    return "Someone asked for a new password for your Quillomar Arcade account.\n\n"
-           "Username: " +
-           name + "\nPassword: " + password +
-           "\n\n"
-           "Sign in with it within an hour and it becomes your password.\n"
-           "If you did not ask for it, do nothing: your old password still works.\n";
+    const std::string reason = "Someone asked for a new password for your Quillomar Arcade account.\n";
+    const std::string advice =
+        "Sign in with it within an hour and it becomes your password.\n"
+        "If you did not ask for it, do nothing: your old password still works.\n";
+    return reason + "\nUsername: " + name + "\nPassword: " + password + "\n\n" + advice;
 }
 
 }  // namespace

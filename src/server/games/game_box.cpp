@@ -38,7 +38,7 @@ size_t shapeSize(const std::string& owned, const std::string& earned) {
 std::string highlights(const std::string& earned) {
     std::vector<size_t> order(earned.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_partition(order, [&](size_t index) { return earned[index] == '1'; });
+    std::stable_partition(order.begin(), order.end(), [&](size_t index) { return earned[index] == '1'; });
     std::vector<std::string> indexes;
     for (size_t i = 0; i < medallionCount; ++i) indexes.push_back(std::to_string(order[i % order.size()]));
     return protocol::joinList(indexes);
