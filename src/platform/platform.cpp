@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/devices/stand_ins.h"
+
 namespace brambleroo {
 
 Platform::Platform(PlatformSetup setup)
@@ -13,7 +15,8 @@ Platform::Platform(PlatformSetup setup)
       audio(std::move(setup.audioDevice)),
       protectedStore(settings.dataFolder, std::move(setup.keyring)),
       browser(std::move(setup.browser)),
-      devices(withStandIns(std::move(setup.devices), timeline)),
+      devices(withStandIns(std::move(setup.devices),
+                           {settings, timeline, stage, stores, browser, [this] { return now(); }})),
       wallClock_(std::move(setup.wallClock)) {
     if (!wallClock_)
         wallClock_ = [this, start = systemTime()] { return start + timeline.frame() * 1000 / frameRate; };

@@ -40,14 +40,17 @@ struct Settings {
     std::string termsOfUseAddress = "https://arcade.example/useragreement";  // TERMS_ADDRESS
     std::string facebookPageAddress = "https://facebook.example/quillomar";  // FACEBOOK_ADDRESS
     std::string twitterPageAddress = "https://twitter.example/quillomar";    // TWITTER_ADDRESS
-    std::string feedActionAddress = "https://arcade.example/brambleroo";     // FEED_ACTION_ADDRESS
-    std::string feedActionLabel = "Play Brambleroo";                         // FEED_ACTION_LABEL
-    std::string facebookAppID = "brambleroo";                                // FACEBOOK_APP_ID
-    std::string arcadePageID = "quillomar";                                  // ARCADE_PAGE_ID
-    std::string studioPageID = "wendlo";                                     // STUDIO_PAGE_ID
-    std::string storeAppID = "example.wendlo.brambleroo";                    // STORE_APP_ID
-    std::string adUnitID = "brambleroo-banner";                              // AD_UNIT_ID
-    AchievementIDs achievementIDs = defaultAchievementIDs();  // ACHIEVEMENT_IDS, joined by commas
+    std::string facebookSite = "https://facebook.example";                   // FACEBOOK_SITE
+    std::string twitterSite = "https://twitter.example";                     // TWITTER_SITE
+    std::string storePages = "https://store.example/apps/";               // STORE_PAGES; the app's id follows
+    std::string feedActionAddress = "https://arcade.example/brambleroo";  // FEED_ACTION_ADDRESS
+    std::string feedActionLabel = "Play Brambleroo";                      // FEED_ACTION_LABEL
+    std::string facebookAppID = "brambleroo";                             // FACEBOOK_APP_ID
+    std::string arcadePageID = "quillomar";                               // ARCADE_PAGE_ID
+    std::string studioPageID = "wendlo";                                  // STUDIO_PAGE_ID
+    std::string storeAppID = "example.wendlo.brambleroo";                 // STORE_APP_ID
+    std::string adUnitID = "brambleroo-banner";                           // AD_UNIT_ID
+    AchievementIDs achievementIDs = defaultAchievementIDs();              // ACHIEVEMENT_IDS, joined by commas
 
     std::filesystem::path dataFolder;     // DATA_DIR; empty: the stores live in memory alone
     std::filesystem::path contentFolder;  // CONTENT_DIR

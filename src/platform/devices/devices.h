@@ -9,8 +9,6 @@
 
 namespace brambleroo {
 
-class Timeline;
-
 // The device's services.
 struct Devices {
     std::shared_ptr<GamesService> gamesService;
@@ -18,8 +16,5 @@ struct Devices {
     std::shared_ptr<Advertising> advertising;
     std::shared_ptr<SocialSharing> socialSharing;
 };
-
-// The given services, and a stand-in for each one that is missing.
-Devices withStandIns(Devices given, Timeline& timeline);
 
 }  // namespace brambleroo

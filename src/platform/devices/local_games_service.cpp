@@ -11,7 +11,10 @@ void LocalGamesService::signIn() {
 
 void LocalGamesService::unlock(std::string_view achievementId) {
     const bool accepted = signedIn_ && !achievementId.empty();
-    if (accepted && !unlocked_.contains(achievementId)) unlocked_.emplace(achievementId);
+    if (accepted && !unlocks_.has(achievementId)) {
+        unlocks_.set(achievementId, static_cast<double>(around_.now()));
+        unlocks_.flush();
+    }
     outbox_.post([this, accepted] { unlockFinished.emit(accepted); });
 }
 

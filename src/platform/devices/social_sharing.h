@@ -47,9 +47,10 @@ struct FeedPost {
     std::string actionAddress;
 };
 
+// The two texts of the invite dialog, in their order.
 struct Invitation {
-    std::string title;
     std::string message;
+    std::string title;
 };
 
 // The device's way to Facebook and Twitter. Events and results come between frames, never inside a call.

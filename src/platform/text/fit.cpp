@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace brambleroo {
 namespace {
 
-constexpr int shrinkSteps = 20;
+constexpr int shrinkSteps = 32;
 constexpr double smallestScale = 0.5;
 constexpr double roundingSlack = 1e-6;
 
@@ -19,21 +20,29 @@ bool fits(const TextLayout& layout, const TextFrame& frame) {
            (frame.height <= 0 || layout.bounds().height <= frame.height + roundingSlack);
 }
 
-// The style and the text's own sizes, all at once.
-void scaleType(RichText& text, TextStyle& style, double scale) {
+TextLayout shrunk(RichText text, TextStyle style, const TextFrame& frame, int step) {
+    const double scale = std::lerp(1.0, smallestScale, 1.0 * step / shrinkSteps);
     style.size *= scale;
     style.leading *= scale;
     for (RichText::Span& span : text.spans) {
         if (span.emphasis.size) *span.emphasis.size *= scale;
     }
+    return {std::move(text), style, frame};
+}
+
+// The first step at which the text fits, or else the last.
+int stepThatFits(const RichText& text, const TextStyle& style, const TextFrame& frame) {
+    const auto steps = std::views::iota(1, shrinkSteps);
+    const auto tooLarge = [&](int step) { return !fits(shrunk(text, style, frame, step), frame); };
+    return 1 + static_cast<int>(std::ranges::partition_point(steps, tooLarge) - steps.begin());
 }
 
 // Ends the last line that shows with "…", giving up characters until there is room for it.
-TextLayout cutToHeight(TextLayout layout, const TextStyle& style, const TextFrame& frame) {
+TextLayout cutToHeight(TextLayout layout, const TextFrame& frame) {
     const RichText whole = layout.text();
     std::size_t end = layout.lines()[linesWithin(layout.lines(), frame.height) - 1].end;
     while (isTooHigh(layout, frame)) {
-        layout = TextLayout(whole.cutAt(end), style, frame);
+        layout = TextLayout(whole.cutAt(end), layout.style(), frame);
         if (end == 0) break;
         end = characterStart(whole.text, end - 1);
     }
@@ -42,15 +51,12 @@ TextLayout cutToHeight(TextLayout layout, const TextStyle& style, const TextFram
 
 }  // namespace
 
-TextLayout fitText(RichText text, TextStyle style, const TextFrame& frame) {
+TextLayout fitText(const RichText& text, const TextStyle& style, const TextFrame& frame) {
     TextLayout layout(text, style, frame);
-    if (frame.overflow == Overflow::clip) return layout;
-    for (int step = 0; frame.overflow == Overflow::shrink && step < shrinkSteps && !fits(layout, frame);
-         ++step) {
-        scaleType(text, style, std::pow(smallestScale, 1.0 / shrinkSteps));
-        layout = TextLayout(text, style, frame);
-    }
-    return cutToHeight(std::move(layout), style, frame);
+    if (frame.overflow == Overflow::clip || fits(layout, frame)) return layout;
+    if (frame.overflow == Overflow::shrink)
+        layout = shrunk(text, style, frame, stepThatFits(text, style, frame));
+    return cutToHeight(std::move(layout), frame);
 }
 
 std::size_t linesWithin(std::span<const TextLayout::Line> lines, double height) {

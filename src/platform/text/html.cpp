@@ -14,7 +14,7 @@ namespace {
 
 constexpr auto nowhere = std::string_view::npos;
 constexpr std::string_view blanks = " \t\r\n";
-constexpr std::size_t longestSource = 4 * longestText;
+constexpr std::size_t longestSource = 16 * longestText;
 constexpr std::size_t longestLink = 2048;
 constexpr std::size_t longestEntity = 10;
 

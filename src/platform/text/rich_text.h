@@ -9,8 +9,9 @@
 
 namespace brambleroo {
 
-// The bytes of a text that are kept; far more than a screen can show.
-inline constexpr std::size_t longestText = 16 * 1024;
+// The bytes of a text that are kept: more than a screen can show, and few enough that no text from outside
+// freezes the game, though breaking lines can take time by the square of the length.
+inline constexpr std::size_t longestText = 4096;
 
 // How a stretch of text differs from its field's style.
 struct Emphasis {

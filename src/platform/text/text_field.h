@@ -13,7 +13,8 @@ namespace brambleroo {
 class Pointers;
 
 // Text that is read, not typed. Its bounds are its frame, from the origin; all of that takes presses.
-// Any bytes are safe to give it. Lengths and places are in the field's own space.
+// Any bytes are safe to give it; it keeps the first `longestText`. Lengths and places are in the field's own
+// space.
 //
 //     TextField title{box, {.font = boldFont, .size = 100, .color = white, .align = Align::center},
 //                     {.width = 1300, .overflow = Overflow::shrink}, "SORRY"};

@@ -28,6 +28,7 @@ public:
     TextLayout(RichText text, const TextStyle& style, const TextFrame& frame);
 
     const RichText& text() const { return text_; }
+    const TextStyle& style() const { return style_; }
 
     // At least one, from y 0 down. A line break at the very end begins no line.
     std::span<const Line> lines() const { return lines_; }
