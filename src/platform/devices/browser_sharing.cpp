@@ -36,9 +36,9 @@ bool BrowserSharing::signedIn() const {
 void BrowserSharing::signIn() {
     if (!appId_) return report(SignInEvent::signInFailed);
     dialogs_->open({.title = "Link to Facebook",
-                    .message = "Let the arcade open posts and invitations in your browser?",
-                    .note = "You sign in to Facebook there. The game never sees your account, "
-                            "and never posts for you.",
+                    .message = "Let the arcade open posts and\ninvitations in your browser?",
+                    .note = "You sign in to Facebook there.\n"
+                            "The game never sees your account, and never posts for you.",
                     .buttons = {"Link", "Cancel"}},
                    [this](std::size_t button) {
                        button == agreeButton ? setSignedIn(true) : report(SignInEvent::signInCancelled);

@@ -9,8 +9,8 @@
 
 namespace brambleroo {
 
-// The bytes of a text that are kept: more than a screen can show, and few enough that no text from outside
-// freezes the game, though breaking lines can take time by the square of the length.
+// The bytes of a text that are kept: more than a screen can show. Texts come from outside too, and
+// breaking one into lines can take time by the square of its length.
 inline constexpr std::size_t longestText = 4096;
 
 // How a stretch of text differs from its field's style.
