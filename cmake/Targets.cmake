@@ -18,7 +18,7 @@ endfunction()
 
 # A thin program: the folder's main.cpp over the given libraries.
 function(brambleroo_program name)
-    add_executable(${name} main.cpp)
+    add_executable(${name} main.cpp ${SANITIZER_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARGN})
     target_compile_definitions(${name} PRIVATE BRAMBLEROO_VERSION="${PROJECT_VERSION}")
 endfunction()
@@ -26,7 +26,7 @@ endfunction()
 # A GoogleTest program over the given libraries; CTest runs each of its tests by itself.
 function(brambleroo_tests name)
     brambleroo_sources(sources)
-    add_executable(${name} ${sources})
+    add_executable(${name} ${sources} ${SANITIZER_SOURCES})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE BRAMBLEROO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

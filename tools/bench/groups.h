@@ -7,6 +7,7 @@
 namespace brambleroo::bench {
 
 // Each group of figures is one file of this folder.
+void measureEngine(Report& report);
 void measureServer(Report& report);
 
 struct Group {
@@ -15,6 +16,7 @@ struct Group {
 };
 
 inline constexpr Group groups[] = {
+    {"engine", measureEngine},
     {"server", measureServer},
 };
 

@@ -18,8 +18,11 @@ namespace {
 class Video {
 public:
     explicit Video(Window::Mode mode) {
-        if (mode == Window::Mode::offscreen)
+        if (mode == Window::Mode::offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        } else if (!SDL_getenv("WAYLAND_DISPLAY")) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");  // a vain try at Wayland prints complaints
+        }
         // The software renderer has neither premultiplied blending nor places between pixels.
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
