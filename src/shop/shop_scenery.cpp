@@ -1,0 +1,46 @@
+#include "shop/shop_scenery.h"
+
+#include "engine/vandrix.h"
+
+namespace brambleroo {
+namespace {
+
+// Units a second.
+constexpr double backgroundspeed = 75;
+constexpr double midgroundspeed = 150;
+constexpr double foregroundspeed = 900;
+
+constexpr double groundY = 736;
+
+constexpr std::array backgrounds{"gpBackground1", "gpBackground2", "gpBackground3", "gpBackground2"};
+constexpr std::array midgrounds{"gpMidground1", "gpMidground2", "gpMidground3", "gpMidground4"};
+constexpr std::array grounds{"gpGround1", "gpGround2", "gpGround3", "gpGround3", "gpGround2", "gpGround1"};
+
+template <std::size_t count>
+SceneryRing<count> ringOf(Node& parent, Vandrix& vx, const std::array<const char*, count>& pictures,
+                          const std::string& name) {
+    return {vx.platform.random, [&](std::size_t index) {
+                return Vx_graphic(parent, vx, pictures[index], name + std::to_string(index + 1));
+            }};
+}
+
+}  // namespace
+
+ShopScenery::ShopScenery(Node& parent, Vandrix& vx)
+    : omBackground_(ringOf(parent, vx, backgrounds, "omBackground")),
+      omMidground_(ringOf(parent, vx, midgrounds, "omMidground")),
+      omForeground_(ringOf(parent, vx, grounds, "omForeground")),
+      omDimmer_(parent, vx, "omDimmer") {
+    omBackground_.lineUp(sceneryLeftEdge, edgeToEdge);
+    omMidground_.lineUp(sceneryLeftEdge, midgroundGap);
+    omForeground_.lineUp(-omForeground_.pieces.front().width(), edgeToEdge);
+    for (Vx_graphic& piece : omForeground_.pieces) piece.y = groundY;
+}
+
+void ShopScenery::scroll() {
+    omBackground_.scroll(backgroundspeed, edgeToEdge);
+    omMidground_.scroll(midgroundspeed, midgroundGap);
+    omForeground_.scroll(foregroundspeed, edgeToEdge);
+}
+
+}  // namespace brambleroo
