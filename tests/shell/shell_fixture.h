@@ -25,16 +25,25 @@ private:
 
 class RecordingArcade : public ArcadeClient {
 public:
+    struct Spend {
+        std::string points;
+        RootAction success;
+        RootAction failure;
+    };
+
     void init(const ArcadeOptions&) override {}
     void updatePointAwards(const std::string&) override {}
     void syncGameState(const protocol::GameStateRecord& record) override { synced.push_back(record); }
     void earnPoints(const std::string&, const std::string&, const std::string&) override {}
     void earnBaselinePoints(const std::string&, const std::string&, const std::string&) override {}
-    void spendPoints(const std::string&, RootAction, RootAction) override {}
+    void spendPoints(const std::string& points, RootAction success, RootAction failure) override {
+        spends.push_back({points, success, failure});
+    }
     bool loggedIn() const override { return false; }
     void activate() override {}
 
     std::vector<protocol::GameStateRecord> synced;
+    std::vector<Spend> spends;
 };
 
 // The shell around stand-ins for the screens and the arcade, started and showing the menu.
