@@ -14,11 +14,6 @@ void callIfGiven(const Handler& handler, const Args&... args) {
     if (handler) handler(args...);
 }
 
-bool canCarryAll(const protocol::Form& variables) {
-    return std::ranges::all_of(variables,
-                               [](const auto& variable) { return protocol::canCarry(variable.second); });
-}
-
 }  // namespace
 
 ServerLink::ServerLink(Platform& platform)
@@ -62,6 +57,15 @@ std::string ServerLink::addressOf(std::string_view folder, std::string_view path
 
 bool succeeded(const ServerReply& reply) {
     return reply.find("result") == protocol::result::success;
+}
+
+bool answered(const ServerReply& reply) {
+    return !reply.text("result").empty();
+}
+
+bool canCarryAll(const protocol::Form& variables) {
+    return std::ranges::all_of(variables,
+                               [](const auto& variable) { return protocol::canCarry(variable.second); });
 }
 
 }  // namespace brambleroo

@@ -51,6 +51,15 @@ private:
 // Whether the reply's "result" is "success".
 bool succeeded(const ServerReply& reply);
 
+// Whether the reply has a "result" at all. An error page, or a hotspot's, has none and is no refusal.
+bool answered(const ServerReply& reply);
+
+// Whether the cipher can carry every value.
+bool canCarryAll(const protocol::Form& variables);
+
+// What a page says of a reply that is not `answered`.
+inline constexpr std::string_view unansweredMessage = "Try again later";
+
 // What a page says, in place of sending it, of typed text that the cipher cannot carry.
 inline constexpr std::string_view uncarriableTextMessage = "Some of these characters cannot be used";
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "network/look/theme.h"
+#include "platform/display/bitmap.h"
 #include "platform/display/filled_rect.h"
 #include "platform/text/text_field.h"
 
@@ -40,6 +41,15 @@ public:
           std::string_view text = {})
         : TextField(parent, style, frame, text) {
         moveTo(place);
+    }
+};
+
+// The points coin, with its middle on a point.
+class Coin : public Bitmap {
+public:
+    Coin(Node& parent, PicturePtr XPcoin, Point middle, double scale) : Bitmap(parent, std::move(XPcoin)) {
+        setScale(scale);
+        moveTo({middle.x - width() / 2, middle.y - height() / 2});
     }
 };
 

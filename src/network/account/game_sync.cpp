@@ -1,0 +1,67 @@
+#include "network/account/game_sync.h"
+
+#include "protocol/text.h"
+
+namespace brambleroo {
+namespace {
+
+namespace slot = protocol::slot;
+
+constexpr const char* firstSyncBonus = "0";
+
+}  // namespace
+
+void GameSync::syncGameState(const protocol::GameStateRecord& record) {
+    if (!link_.hasInternet() || record.at(slot::userID) == protocol::noUserID) return;
+    requests_.add(send(record, [this, saveCount = root_.saveCount()](const ServerReply& reply) {
+        syncGameHandler(reply, saveCount);
+    }));
+}
+
+Handle GameSync::send(const protocol::GameStateRecord& record, ServerLink::ReplyHandler onReply) {
+    return link_.call(protocol::script::syncGame, {{"information", protocol::recordText(record)}},
+                      std::move(onReply));
+}
+
+void GameSync::syncGameHandler(const ServerReply& reply, std::int64_t saveCountWhenSent) {
+    const std::string result = reply.text("result");
+    const protocol::GameStateRecord gameSave = protocol::splitRecord(reply.text("gameSave"));
+    if (gameSave.size() <= slot::gameID) return;
+    if (result == protocol::result::keep && reply.find("firstTimeFlag") == protocol::flagText(true)) {
+        awards_.earnPoints({gameSave[slot::userID], gameSave[slot::gameID], firstSyncBonus});
+    }
+    // After a later save the server's record is out of date: it would undo a purchase, or a sign-out.
+    if (result == protocol::result::overwrite && root_.saveCount() == saveCountWhenSent) {
+        root_.handleGameStateChanges(gameSave);
+    }
+}
+
+Handle GameSync::linkUser(const std::string& userID, std::function<void()> whenLinked) {
+    const auto link = [this, userID, whenLinked] {
+        root_.linkUser(userID);
+        whenLinked();
+    };
+    if (root_.state.userID != userID) return surrenderProgress(link);
+    link();
+    return {};
+}
+
+Handle GameSync::surrenderProgress(std::function<void()> whenCleared) {
+    if (!root_.linked()) {
+        whenCleared();
+        return {};
+    }
+    const auto record = protocol::buildRecord(root_.state.progress(), root_.platform.now());
+    return send(record, [this, whenCleared](const ServerReply& reply) {
+        if (!answered(reply)) return;
+        clearProgress();
+        whenCleared();
+    });
+}
+
+void GameSync::clearProgress() {
+    root_.resetGameState();
+    root_.handleGameStateChanges(root_.gameStateArray());
+}
+
+}  // namespace brambleroo

@@ -1,0 +1,23 @@
+#include "network/overlay.h"
+
+namespace brambleroo {
+
+using namespace look;
+
+Overlay::Overlay(Node& parent, Timeline& timeline, PicturePtr exitButtonImage, std::function<void()> close)
+    : Node(parent, "arcadeOverlay"),
+      exitButton_(*this, timeline, std::move(exitButtonImage)),
+      initialScreenSprite_(*this, {0, 0, mastheadPanelSize.width, mastheadPanelSize.height}),
+      loadingText_(initialScreenSprite_, bold(100, accent, Align::center),
+                   oneLine(mastheadPanelSize.width, mastheadPanelSize.height), "LOADING...") {
+    initialScreenSprite_.moveTo(mastheadPanelStart);
+    exitButton_.armOnce({.afterRegrow = std::move(close)});
+}
+
+void Overlay::startLoginPage(Platform& platform, ServerLink& link, SavedLogin& login, GameSync& sync) {
+    loginPage_.emplace(*this, platform, link, login, sync,
+                       LoginPage::Listener{.built = [this] { initialScreenSprite_.visible = false; },
+                                           .handingOver = [this] { exitButton_.disarm(); }});
+}
+
+}  // namespace brambleroo

@@ -1,0 +1,93 @@
+#include "network/device.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "playtest/showing.h"
+#include "support/game_setup.h"
+#include "support/wait_until.h"
+
+namespace brambleroo {
+
+Device::Device(PlatformSetup setup) : Driver(std::move(setup)) {
+    settle();
+}
+
+Device::Device(const std::string& serverAddress, const std::filesystem::path& dataFolder)
+    : Device(gameSetup(dataFolder, serverAddress)) {}
+
+int Device::count(std::string_view controlName) const {
+    return static_cast<int>(std::ranges::count(showingNodes(platform.stage), controlName, &Node::name));
+}
+
+void Device::wait(double seconds) {
+    frames(static_cast<int>(std::lround(seconds * frameRate)));
+}
+
+void Device::receive() {
+    receiveUntil([this] { return !platform.http.busy(); });
+}
+
+void Device::receiveUntil(const std::function<bool()>& holds) {
+    waitUntil("a reply", [&] {
+        platform.http.deliver();
+        return holds();
+    });
+}
+
+void Device::fill(std::string_view inputName, std::string_view text) {
+    tap(inputName);
+    platform.keyboard.keyPressed.emit(EditKey::end);
+    while (!findControl(inputName)->shownText().empty())
+        platform.keyboard.keyPressed.emit(EditKey::backspace);
+    type(text);
+}
+
+void Device::openArcade() {
+    pibbit().activate();
+    receiveUntil([this] { return !shows("LOADING..."); });
+}
+
+// A banner may lie over the exit, so any that are due pass first.
+void Device::closeArcade() {
+    while (findControl("banner")) frames(1);
+    tap("exitButton");
+    wait(0.2);
+}
+
+void Device::submitSignIn(std::string_view name, std::string_view password) {
+    fill("loginPageUsernameTextInput", name);
+    fill("loginPagePasswordTextInput", password);
+    tap("loginPageLoginButton");
+}
+
+void Device::submitRegistration(std::string_view address, std::string_view name, std::string_view password,
+                                std::string_view retyped) {
+    if (shows("CREATE ACCOUNT")) tapText("CREATE ACCOUNT");
+    wait(1);
+    fill("loginPageNewUserEmailTextInput", address);
+    fill("loginPageNewUserUsernameTextInput", name);
+    fill("loginPageNewUserPasswordTextInput", password);
+    fill("loginPageNewUserPasswordRetypeTextInput", retyped);
+    tapText("REGISTER");
+}
+
+void Device::signIn(const std::string& name, const std::string& password) {
+    openArcade();
+    submitSignIn(name, password);
+    awaitMainPage();
+}
+
+void Device::registerAs(const std::string& name, const std::string& password) {
+    openArcade();
+    submitRegistration(name + "@example.org", name, password, password);
+    awaitMainPage();
+}
+
+void Device::awaitMainPage() {
+    receive();
+    wait(1.6);
+    receive();
+}
+
+}  // namespace brambleroo
