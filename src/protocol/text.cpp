@@ -18,6 +18,10 @@ std::vector<std::string> split(std::string_view text, char separator) {
     return elements;
 }
 
+std::string elementOrEmpty(const std::vector<std::string>& list, std::size_t index) {
+    return index < list.size() ? list[index] : "";
+}
+
 std::string joinList(const std::vector<std::string>& elements) {
     std::string list;
     for (const std::string& element : elements) {
@@ -45,6 +49,10 @@ std::optional<double> parseNumber(std::string_view text) {
 
 int toInteger(double number) {
     return static_cast<int>(std::clamp<double>(number, INT_MIN, INT_MAX));
+}
+
+int wholeNumber(std::string_view text) {
+    return toInteger(parseNumber(text).value_or(0));
 }
 
 }  // namespace brambleroo::protocol

@@ -13,6 +13,9 @@ inline constexpr char listSeparator = '|';
 // There is always one more element than there are separators: "" gives {""} and "a|" gives {"a", ""}.
 std::vector<std::string> split(std::string_view text, char separator = listSeparator);
 
+// A list from outside may be shorter than it should be.
+std::string elementOrEmpty(const std::vector<std::string>& list, std::size_t index);
+
 // The elements with "|" between them. Throws std::invalid_argument when one holds a "|" itself.
 std::string joinList(const std::vector<std::string>& elements);
 
@@ -28,5 +31,8 @@ std::optional<double> parseNumber(std::string_view text);
 
 // Cuts the fraction and stops at the ends of the range. `number` must not be NaN.
 int toInteger(double number);
+
+// The text's number cut in the same way, or 0 when it is no number.
+int wholeNumber(std::string_view text);
 
 }  // namespace brambleroo::protocol

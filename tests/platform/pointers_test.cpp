@@ -113,5 +113,17 @@ TEST_F(Pointing, ADragKeepsItsGripAndItsLimitsAndFollowsOneFinger) {
     EXPECT_EQ(strip.y, 300);
 }
 
+TEST_F(Pointing, AShakyTapOnADraggedNodeClicksButAScrollDoesNot) {
+    FilledRect strip(stage, {0, 0, 100, 100});
+    record(strip.clicked, "click");
+    for (const auto& [travel, clicks] : {std::pair{200.0, 0U}, {10.0, 1U}}) {
+        strip.y = 0;
+        pointers.press(0, {50, 50});
+        const Handle drag = pointers.startDrag(strip, {0, 0, 0, 500});
+        pointers.release(0, {50, 50 + travel});
+        EXPECT_EQ(heard.size(), clicks);
+    }
+}
+
 }  // namespace
 }  // namespace brambleroo

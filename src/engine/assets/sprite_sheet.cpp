@@ -9,7 +9,7 @@ namespace {
 
 SheetFrame readFrame(const pugi::xml_node& sprite) {
     const auto number = [&](const char* name) {
-        return protocol::toInteger(protocol::parseNumber(sprite.attribute(name).value()).value_or(0));
+        return protocol::wholeNumber(sprite.attribute(name).value());
     };
     const PixelRect area{number("x"), number("y"), number("w"), number("h")};
     if (number("oH") == 0) return {area, 0, 0, area.width, area.height};

@@ -1,12 +1,15 @@
 #include "platform/input/pointers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace brambleroo {
 namespace {
 
 using Path = std::vector<std::weak_ptr<Node>>;
+
+constexpr double tapSlop = 40;
 
 // Never holds a lock across a handler, which would hide the node's destruction from other watchers.
 Node* alive(const std::weak_ptr<Node>& watched) {
@@ -44,6 +47,7 @@ void Pointers::move(Id id, Point place) {
 
 void Pointers::press(Id id, Point place) {
     move(id, place);
+    pointers_[id].pressedAt = place;
     const Path path = pointers_[id].pressedOn = pointers_[id].over;
     pressing.emit(path.empty() ? nullptr : alive(path.front()));
     emitAlong(path, &Node::pressed);
@@ -73,6 +77,7 @@ Handle Pointers::startDrag(Node& node, const Rect& limits) {
         [this, offset, dragger = latest_, watched = node.watch(), area = limits.normalized()](Id id) {
             Node* dragged = alive(watched);
             if (!dragged || id != dragger) return;
+            forgoClickIfFar(id);
             const Point pointer = inParentSpace(*dragged, position_);
             dragged->moveTo({std::clamp(pointer.x + offset.x, area.x, area.right()),
                              std::clamp(pointer.y + offset.y, area.y, area.bottom())});
@@ -83,6 +88,12 @@ Pointers::Path Pointers::pathAt(Point place) const {
     Path path;
     for (Node* node = stage_.nodeAt(place); node; node = node->parent()) path.push_back(node->watch());
     return path;
+}
+
+void Pointers::forgoClickIfFar(Id id) {
+    Pointer& pointer = pointers_[id];
+    const double travel = std::hypot(position_.x - pointer.pressedAt.x, position_.y - pointer.pressedAt.y);
+    if (travel > tapSlop) pointer.pressedOn.clear();
 }
 
 void Pointers::hover(Id id, const Path& path) {

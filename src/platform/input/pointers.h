@@ -29,7 +29,8 @@ public:
     Point positionIn(const Node& node) const;
 
     // Makes the node follow the pointer of the latest event, keeping the offset at which it was grabbed,
-    // with its x and y held inside `limits`. Dropping the handle ends the drag.
+    // with its x and y held inside `limits`. Dropping the handle ends the drag. A pointer that has dragged
+    // further than a shaky tap would makes no click, so scrolling by a button does not set it off.
     Handle startDrag(Node& node, const Rect& limits);
 
     // Before the nodes hear of a press; tells which node takes it, if any.
@@ -42,9 +43,11 @@ private:
     struct Pointer {
         Path over;
         Path pressedOn;
+        Point pressedAt;
     };
 
     Path pathAt(Point place) const;
+    void forgoClickIfFar(Id id);
     void hover(Id id, const Path& path);
 
     Node& stage_;

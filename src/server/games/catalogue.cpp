@@ -12,7 +12,7 @@ namespace {
 
 // A game reads an id as a number and writes it out again to find the folder, so "03" would not do.
 bool isGameID(const std::string& name) {
-    const int number = protocol::toInteger(protocol::parseNumber(name).value_or(0));
+    const int number = protocol::wholeNumber(name);
     return number > 0 && std::to_string(number) == name;
 }
 
