@@ -20,6 +20,8 @@ struct ArcadeOptions {
     int promptCycle = 1;            // and of the sign-in prompt
     bool test = false;              // show `numOfTestGames` boxes, whatever the server counts
     int numOfTestGames = 0;
+
+    bool landscape() const { return deviceOrientation == "landscape"; }
 };
 
 // What the game asks of the arcade network. No call waits or fails.

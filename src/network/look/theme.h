@@ -18,6 +18,9 @@ inline constexpr Color darkRed{0xA80000};
 inline constexpr Gradient redGradient{red, darkRed};
 inline constexpr Outline accentOutline{7, accent};
 
+// Of whatever is not available.
+inline constexpr double dimmedAlpha = 0.25;
+
 // The widths of the ellipses that round the corners.
 inline constexpr double panelCorner = 80;
 inline constexpr double cardCorner = 60;

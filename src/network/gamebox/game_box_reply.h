@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/form.h"
+#include "shell/arcade_client.h"
+
+namespace brambleroo {
+
+// What the server knows of one player in one game. The counts are the server's word and may promise more
+// than the game's sheets hold.
+struct GameBoxReply {
+    double shapeSize = 0;  // decides the height of the expanded card, which is never measured
+    std::string gameTitle;
+    std::size_t numOfAchievements = 0;
+    std::size_t numOfInventory = 0;
+    std::string timeStamp;
+    std::string achievementArray;  // one character for each
+    std::string inventoryArray;
+    std::string gameXP;
+    std::vector<std::string> highlightedAchievements;
+    std::vector<std::string> achievementsText;
+    std::vector<std::string> gameStatsStat;
+    std::vector<std::string> gameStatsTitle;
+    std::string amountEarnedWhenActivated;
+    std::string appleURL;
+    std::string androidURL;
+    std::string appleTabletURL;
+    std::string androidTabletURL;
+
+    // Nothing when one of the six lists is missing.
+    static std::optional<GameBoxReply> read(const protocol::Form& reply);
+
+    // Whether the player has activated the game.
+    bool loggedInBefore() const { return gameXP != "0"; }
+    bool earned(std::size_t achievement) const;
+    bool owns(std::size_t item) const;
+
+    // "title: value", one to a line and ten at most.
+    std::string statisticsText() const;
+
+    // Empty on a device that has no store.
+    std::string storeLink(const ArcadeOptions& device) const;
+};
+
+}  // namespace brambleroo

@@ -1,0 +1,71 @@
+#include "network/gamebox/game_card.h"
+
+namespace brambleroo {
+namespace {
+
+constexpr look::ButtonLook playLook{.center = {100, 266}, .size = {200, 90}, .caption = "PLAY"};
+constexpr std::array<Point, CardContent::medallionCount> medallionCenters{{{271, 323},
+                                                                           {405, 323},
+                                                                           {539, 323},
+                                                                           {673, 323},
+                                                                           {204, 437},
+                                                                           {338, 437},
+                                                                           {472, 437},
+                                                                           {606, 437},
+                                                                           {740, 437}}};
+
+constexpr Point titlePlace{236, 62};
+constexpr TextFrame titleFrame = look::oneLine(600, 104);
+constexpr look::CoinLabelLook pointsLook{.room = {238, 166, 360, 64},
+                                         .style = look::bold(50, look::accent),
+                                         .coinScale = 0.4,
+                                         .suffix = " earned"};
+constexpr Point expandPlace{84, 573.5};
+constexpr look::CoinLabelLook offerLook{.room = {190, 372, 1140, 130}, .style = look::bold(104), .gap = 20};
+
+}  // namespace
+
+GameCard::GameCard(Node& parent, Timeline& timeline, const CardContent& content, const PicturePtr& coinOrNone,
+                   Listener listener)
+    : Node(parent),
+      listener_(std::move(listener)),
+      body_(*this, content),
+      icon_(*this, {0, 0}),
+      stats_(*this, content.reply.statisticsText()),
+      play_(*this, "gameBoxPlaySprite", timeline, playLook),
+      medallions_(makeArray<CardContent::medallionCount>(
+          [&](std::size_t k) { return Medallion(*this, medallionCenters[k], content.medallions[k]); })),
+      title_(*this, titlePlace, look::bold(86), titleFrame, content.reply.gameTitle),
+      points_(*this, pointsLook, content.reply.gameXP),
+      expand_(*this, "gameBoxExpandTextField", expandPlace, "expand ¬"),
+      offer_(*this, offerLook, "ACTIVATE TO EARN " + content.reply.amountEarnedWhenActivated) {
+    icon_.setPicture(content.icon);
+    points_.setCoin(coinOrNone);
+    offer_.setCoin(coinOrNone);
+    offer_.visible = false;
+    fullHeight_ = height();
+    play_.arm({.afterShrink = listener_.play});
+    clicks_.add(expand_.clicked.connect([this] { setExpanded(true); }));
+    clicks_.add(body_.collapseAsked.connect([this] { collapseBox(); }));
+    if (!content.reply.loggedInBefore()) dim();
+}
+
+void GameCard::setExpanded(bool expanded) {
+    body_.setExpanded(expanded);
+    expand_.visible = !expanded;
+}
+
+void GameCard::collapseBox() {
+    setExpanded(false);
+    listener_.collapsed();
+}
+
+void GameCard::dim() {
+    body_.alpha = expand_.alpha = look::dimmedAlpha;
+    for (Medallion& medallion : medallions_) medallion.alpha = look::dimmedAlpha;
+    stats_.fade(look::dimmedAlpha);
+    points_.fadeCoin(look::dimmedAlpha);
+    offer_.visible = true;
+}
+
+}  // namespace brambleroo

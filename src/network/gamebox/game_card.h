@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "network/gamebox/card_body.h"
+#include "network/gamebox/stats_panel.h"
+#include "network/look/button.h"
+#include "network/look/coin_label.h"
+#include "network/look/tile.h"
+
+namespace brambleroo {
+
+// The finished card of one game. It starts collapsed, and is dimmed if the player has never activated the
+// game.
+class GameCard : public Node {
+public:
+    struct Listener {
+        std::function<void()> play;  // may destroy the card
+        std::function<void()> collapsed;
+    };
+
+    GameCard(Node& parent, Timeline& timeline, const CardContent& content, const PicturePtr& coinOrNone,
+             Listener listener);
+
+    bool expanded() const { return body_.expanded(); }
+
+    // When expanded.
+    double fullHeight() const { return fullHeight_; }
+
+private:
+    void setExpanded(bool expanded);
+    void collapseBox();
+    void dim();
+
+    Listener listener_;
+    CardBody body_;
+    look::Tile icon_;
+    StatsPanel stats_;
+    look::Button play_;
+    std::array<Medallion, CardContent::medallionCount> medallions_;
+    look::Label title_;
+    look::CoinLabel points_;
+    FoldLabel expand_;
+    look::CoinLabel offer_;
+    double fullHeight_ = 0;
+    Handles clicks_;
+};
+
+}  // namespace brambleroo

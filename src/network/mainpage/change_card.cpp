@@ -1,0 +1,96 @@
+#include "network/mainpage/change_card.h"
+
+#include <algorithm>
+
+#include "network/mainpage/page_motion.h"
+#include "protocol/arcade.h"
+
+namespace brambleroo {
+namespace {
+
+constexpr double cardWidth = 1500;
+constexpr double margin = 48;
+constexpr double textWidth = 1090;
+constexpr Point titlePlace{margin, 16};
+
+constexpr double firstFieldTop = 90;
+constexpr Size fieldPitch{564, 128};
+constexpr double labelHeight = 46;
+constexpr Size inputSize{526, 70};
+
+Point fieldPlace(std::size_t row, std::size_t column) {
+    return {margin + fieldPitch.width * static_cast<double>(column),
+            firstFieldTop + fieldPitch.height * static_cast<double>(row)};
+}
+
+// Under the last row of fields.
+Point statusPlace(const ChangeCardLook& look) {
+    return fieldPlace((look.fields.size() + look.columns - 1) / look.columns, 0);
+}
+
+look::ButtonLook submitLook(double cardHeight) {
+    return {.center = {1316, cardHeight / 2},
+            .size = {290, 100},
+            .caption = "SUBMIT",
+            .captionSize = 56,
+            .easing = pageEasing};
+}
+
+}  // namespace
+
+ChangeCard::Field::Field(Node& card, Platform& platform, const ChangeField& field, Point place)
+    : label(card, place, look::regular(36), look::oneLine(inputSize.width), field.label),
+      input(card, field.name, platform, {place.x, place.y + labelHeight, inputSize.width, inputSize.height},
+            field.typed) {}
+
+ChangeCard::ChangeCard(Node& parent, const MainPageContext& context, const ChangeCardLook& look,
+                       std::function<void()> submit)
+    : Node(parent),
+      link_(context.link),
+      submit_(std::move(submit)),
+      card_(*this, {0, 0, cardWidth, look.height}, look::cardCorner),
+      title_(*this, titlePlace, look::bold(58), look::oneLine(textWidth), look.title),
+      status_(*this, statusPlace(look), look::bold(42, look::accent),
+              look::oneLine(cardWidth - 2 * margin, 58)),
+      button_(*this, look.buttonName, context.platform.timeline, submitLook(look.height)) {
+    for (const ChangeField& field : look.fields) {
+        const Point place = fieldPlace(fields_.size() / look.columns, fields_.size() % look.columns);
+        Field& added = fields_.emplace_back(*this, context.platform, field, place);
+        enterKeys_.add(added.input.submitted.connect([this] { button_.click(); }));
+    }
+    status_.visible = false;
+    button_.arm({.afterShrink = [this] { submitPressed(); }});
+}
+
+void ChangeCard::showStatus(std::string_view text) {
+    status_.setText(text);
+    status_.visible = true;
+}
+
+void ChangeCard::send(const protocol::Form& variables, std::function<void()> onSuccess) {
+    const auto carried = [](const Field& field) { return protocol::canCarry(field.input.text()); };
+    if (!std::ranges::all_of(fields_, carried)) return showStatus(uncarriableTextMessage);
+    request_ = link_.call(protocol::script::userMaintenance, variables,
+                          [this, onSuccess = std::move(onSuccess)](const ServerReply& reply) {
+                              if (!succeeded(reply))
+                                  return showStatus(reply.find("result").value_or("Try again later"));
+                              clear();
+                              showStatus("Success");
+                              onSuccess();
+                          });
+}
+
+void ChangeCard::clear() {
+    for (Field& field : fields_) field.input.setText("");
+    status_.visible = false;
+}
+
+void ChangeCard::submitPressed() {
+    if (request_.pending()) return;
+    status_.visible = false;
+    const auto empty = [](const Field& field) { return field.input.text().empty(); };
+    if (std::ranges::any_of(fields_, empty)) return showStatus("ALL FIELDS MUST BE FILLED");
+    submit_();
+}
+
+}  // namespace brambleroo

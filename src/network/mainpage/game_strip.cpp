@@ -1,0 +1,93 @@
+#include "network/mainpage/game_strip.h"
+
+#include <algorithm>
+
+#include "protocol/text.h"
+
+namespace brambleroo {
+namespace {
+
+constexpr double collapsedPitch = CardBody::collapsedHeight + 90;
+constexpr double gapUnderExpanded = 10;
+
+// The strip can be raised by the sum of its boxes' drag heights from the top of these ranges.
+constexpr double collapsedDragHeight = 490;
+constexpr double snapBack = 810;
+constexpr ScrollRange landscapeRange{912, 1604, snapBack};
+constexpr ScrollRange portraitRange{1182, 1874, snapBack};
+constexpr ScrollRange singleBoxRange{listHome.y, 1522, snapBack};
+
+// Never more than are listed, whatever the count says.
+std::vector<int> gameIDs(const LoginReply& profile, const ArcadeOptions& options) {
+    if (profile.listOfActiveGames.empty()) return {};
+    const int numberOfGames =
+        options.test ? options.numOfTestGames : protocol::wholeNumber(profile.numberOfGames);
+    std::vector<int> ids;
+    for (const std::string& id : protocol::split(profile.listOfActiveGames)) {
+        if (std::ssize(ids) < numberOfGames) ids.push_back(protocol::wholeNumber(id));
+    }
+    return ids;
+}
+
+}  // namespace
+
+GameStrip::GameStrip(Node& page, const MainPageContext& context, const LoginReply& profile,
+                     std::function<void()> whenReady)
+    : Node(page, "mainPageGameBox"),
+      wchGameArray_(gameIDs(profile, context.options)),
+      boxContext_{.platform = context.platform,
+                  .link = context.link,
+                  .options = context.options,
+                  .ownGameID = protocol::wholeNumber(context.gameID),
+                  .userID = profile.userID,
+                  .itemLoaded = [this] { itemLoaded(); },
+                  .resetGameBoxLocations = [this] { resetGameBoxLocations(); },
+                  .closeOverlay = context.closeOverlay},
+      whenReady_(std::move(whenReady)),
+      scroller_(*this, page, context.platform.pointers, [this] { return scrollRange(); }) {}
+
+void GameStrip::createBoxes(PicturePtr coinOrNone) {
+    boxContext_.coin = std::move(coinOrNone);
+    for (const int gameID : wchGameArray_) {
+        GameBox& box = boxes_.emplace_back(*this, boxContext_, gameID);
+        box.name = name + std::to_string(boxes_.size() - 1);
+        box.visible = false;
+    }
+    if (boxes_.empty()) showBoxes();
+}
+
+void GameStrip::itemLoaded() {
+    if (++gbLoaded_ == boxes_.size()) showBoxes();
+}
+
+void GameStrip::showBoxes() {
+    for (GameBox& box : boxes_) {
+        box.visible = box.card() != nullptr;
+        if (box.visible) sortedList_.push_back(&box);
+    }
+    std::ranges::stable_sort(sortedList_, std::greater{}, &GameBox::timeStamp);
+    update();
+    everyFrame_ = boxContext_.platform.frame.connect([this] { update(); });
+    whenReady_();
+}
+
+void GameStrip::update() {
+    double top = 0;
+    for (GameBox* box : sortedList_) {
+        box->y = top;
+        top += box->card()->expanded() ? box->card()->fullHeight() + gapUnderExpanded : collapsedPitch;
+    }
+}
+
+ScrollRange GameStrip::scrollRange() const {
+    double dragHeight = 0;
+    for (const GameBox* box : sortedList_) {
+        dragHeight += box->card()->expanded() ? box->card()->fullHeight() : collapsedDragHeight;
+    }
+    if (dragHeight == collapsedDragHeight) return singleBoxRange;
+    ScrollRange range = boxContext_.options.landscape() ? landscapeRange : portraitRange;
+    range.top -= dragHeight;
+    return range;
+}
+
+}  // namespace brambleroo
