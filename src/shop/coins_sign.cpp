@@ -32,9 +32,9 @@ CoinsSign::CoinsSign(Node& parent, AppRoot& root)
     : buyCoinsDimmer_(parent, root.vx, "buyCoinsDimmer"),
       buyCoinsSign_(parent, root.vx, "mnSign0", "buyCoinsSign"),
       hiddenY_(-(buyCoinsSign_.height() + hiddenClearance)),
+      buyCoinsText_(buyCoinsSign_, root.vx, "omGetMoreText", "buyCoinsText"),
       omCoinXPButton1_(buyCoinsSign_, root, smallBundleButton, spendOn(smallBundle, root)),
       omCoinXPButton2_(buyCoinsSign_, root, largeBundleButton, spendOn(largeBundle, root)),
-      buyCoinsText_(buyCoinsSign_, root.vx, "omGetMoreText", "buyCoinsText"),
       buyCoinsExitButton_(buyCoinsSign_, root, exitButton, [this] { hide(); }),
       buyCoinsDimmerTween_(root.platform.timeline, buyCoinsDimmer_, dim),
       buyCoinsPositionTween_(root.platform.timeline, buyCoinsSign_, slide(hiddenY_, shownCorner.y)) {

@@ -20,9 +20,9 @@ private:
     ShopDimmer buyCoinsDimmer_;
     Vx_graphic buyCoinsSign_;
     const double hiddenY_;
+    Vx_graphic buyCoinsText_;  // it reaches down the whole sign, so it must lie beneath the buttons
     ShopButton omCoinXPButton1_;
     ShopButton omCoinXPButton2_;
-    Vx_graphic buyCoinsText_;
     ShopButton buyCoinsExitButton_;
     Tween buyCoinsDimmerTween_;
     Tween buyCoinsPositionTween_;

@@ -3,10 +3,11 @@
 namespace brambleroo {
 namespace {
 
-constexpr ShopButtonLayout done{"omExitButton", "omDone", {220, 100}};
-constexpr Point sfxCenter{520, 100};
-constexpr Point musicCenter{720, 100};
-constexpr ShopButtonLayout getMoreCoins{"omBuyCurrency", "omBuyCoins", {1080, 100}};
+// The buttons end where a balance of ten digits begins.
+constexpr ShopButtonLayout done{"omExitButton", "omDone", {180, 100}};
+constexpr Point sfxCenter{440, 100};
+constexpr Point musicCenter{640, 100};
+constexpr ShopButtonLayout getMoreCoins{"omBuyCurrency", "omBuyCoins", {930, 100}};
 
 constexpr Point balanceTopRight{1900, 18};
 constexpr int balanceMaxWidth = 1500;

@@ -121,11 +121,12 @@ TEST_F(ShopBuyingTest, ASpendThatEndsAfterLeavingIsCreditedInSilence) {
     EXPECT_EQ(balance(), "30000$");
 }
 
-TEST_F(ShopBuyingTest, AFullPurseDoesNotWrapAround) {
+TEST_F(ShopBuyingTest, AFullPurseNeitherWrapsAroundNorCoversAButton) {
     state.playerCoins = std::numeric_limits<int>::max() - 1;
     enter();
     root.buyWith2000PibbitPoints();
     EXPECT_EQ(balance(), "2147483647$");
+    EXPECT_FALSE(control("omCoinTextBox").overlaps(control("omBuyCurrency")));
 }
 
 TEST_F(ShopBuyingTest, ProgressFromTheArcadeShowsAtOnce) {
