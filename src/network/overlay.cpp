@@ -14,8 +14,8 @@ Overlay::Overlay(Node& parent, Timeline& timeline, PicturePtr exitButtonImage, s
     exitButton_.armOnce({.afterRegrow = std::move(close)});
 }
 
-void Overlay::startLoginPage(Platform& platform, ServerLink& link, SavedLogin& login, GameSync& sync) {
-    loginPage_.emplace(*this, platform, link, login, sync,
+void Overlay::startLoginPage(MainPageContext context, GameSync& sync) {
+    loginPage_.emplace(*this, std::move(context), sync,
                        LoginPage::Listener{.built = [this] { initialScreenSprite_.visible = false; },
                                            .handingOver = [this] { exitButton_.disarm(); }});
 }

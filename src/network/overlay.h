@@ -13,7 +13,10 @@ public:
     // `close` destroys the overlay.
     Overlay(Node& parent, Timeline& timeline, PicturePtr exitButtonImage, std::function<void()> close);
 
-    void startLoginPage(Platform& platform, ServerLink& link, SavedLogin& login, GameSync& sync);
+    void startLoginPage(MainPageContext context, GameSync& sync);
+
+    // Null until a sign-in has opened it.
+    MainPage* mainPage() const { return loginPage_ ? loginPage_->mainPage() : nullptr; }
 
 private:
     look::Dimmer dimmer_{*this};

@@ -1,5 +1,6 @@
 #include "network/pibbit.h"
 
+#include "network/mainpage/main_page.h"
 #include "platform/core/memory.h"
 
 namespace brambleroo {
@@ -53,10 +54,22 @@ void Pibbit::activate() {
     if (overlay_) return;
     overlay_.emplace(canvas_, platform_.timeline, pictures_.exitButtonImage, [this] { destroy(); });
     if (link_.hasInternet()) {
-        overlay_->startLoginPage(platform_, link_, login_, sync_);
+        overlay_->startLoginPage(pageContext(), sync_);
     } else {
         popUps_.raiseBanner({BannerKind::noNetwork});
     }
+}
+
+MainPageContext Pibbit::pageContext() {
+    return {.platform = platform_,
+            .link = link_,
+            .savedLogin = login_,
+            .socialWrapper = socialWrapper_,
+            .options = options_,
+            .gameID = root_.state.gameID,
+            .exitButtonImage = pictures_.exitButtonImage,
+            .closeOverlay = [this] { destroy(); },
+            .logoutAlert = [this] { popUps_.raiseAlert(AlertKind::logout); }};
 }
 
 void Pibbit::destroy() {
@@ -71,8 +84,12 @@ void Pibbit::signOut() {
     destroy();
 }
 
-void Pibbit::updatePointCount() {}
+void Pibbit::updatePointCount() {
+    if (MainPage* page = mainPage()) page->updatePointCount();
+}
 
-void Pibbit::updateFacebookAuthenicated(FacebookStatus) {}
+void Pibbit::updateFacebookAuthenicated(FacebookStatus status) {
+    if (MainPage* page = mainPage()) page->updateFacebookAuthenicated(status);
+}
 
 }  // namespace brambleroo

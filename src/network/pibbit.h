@@ -28,9 +28,9 @@ public:
     bool loggedIn() const override { return login_.loggedIn(); }
     void activate() override;
 
-    SocialWrapper& socialWrapper() { return socialWrapper_; }
-
 private:
+    MainPageContext pageContext();
+    MainPage* mainPage() const { return overlay_ ? overlay_->mainPage() : nullptr; }
     void destroy();
     void signOut();
     void updatePointCount();

@@ -7,15 +7,15 @@ using namespace look;
 
 constexpr Motion fading{Property::alpha, 1, 0, 0.75};
 constexpr double labelSize = 40;
-constexpr double labelAboveInput = 48;
+constexpr double labelAboveInput = 46;
 constexpr double labelIndent = 12;
-constexpr double inputHeight = 68;
+constexpr double inputHeight = 66;
 constexpr TextStyle messageStyle = bold(40, accent, Align::center);
 
 // All that follows is measured from the panel's corner.
 constexpr double singleRowY = 232;
-constexpr double upperRowY = 200;
-constexpr double lowerRowY = 324;
+constexpr double upperRowY = 210;
+constexpr double lowerRowY = 330;
 constexpr Point messagePlace{40, 314};
 constexpr Size messageSize{1364, 84};
 
@@ -24,7 +24,7 @@ constexpr Rect input(double x, double y, double width) {
 }
 
 constexpr ButtonLook button(std::string_view caption, double x, double width) {
-    return {.center = {x + width / 2, 454}, .size = {width, 84}, .caption = caption};
+    return {.center = {x + width / 2, 456}, .size = {width, 80}, .caption = caption};
 }
 
 }  // namespace
@@ -69,8 +69,8 @@ CreateAccountGroup::CreateAccountGroup(Node& parent, Platform& platform)
                registerUser, Typed::masked),
       retypedPassword(*this, "loginPageNewUserPasswordRetypeTextInput", platform,
                       "RE-TYPE PASSWORD:", input(572, lowerRowY, 500), registerUser, Typed::masked),
-      message(*this, {1096, 176}, messageStyle, paragraph(324, 240)),
-      termsOfUse(*this, {1096, 412}, bold(30, accent, Align::center), oneLine(324, 84)) {
+      message(*this, {1096, 180}, messageStyle, paragraph(324, 240)),
+      termsOfUse(*this, {1096, 414}, bold(30, accent, Align::center), oneLine(324, 84)) {
     termsOfUse.name = "loginPageTermsOfUse";
     termsOfUse.setHtml("<u>Terms of Use</u>");
 }

@@ -1,31 +1,42 @@
 #include "network/login/login_page.h"
 
-namespace brambleroo {
+#include "network/mainpage/main_page.h"
 
-LoginPage::LoginPage(Node& parent, Platform& platform, ServerLink& link, SavedLogin& login, GameSync& sync,
-                     Listener listener)
-    : Node(parent, "loginPage"),
-      platform_(platform),
-      link_(link),
-      login_(login),
-      sync_(sync),
-      listener_(std::move(listener)),
-      mastheadDownload_(link.fetchPicture("General/Pibbit_Masthead.png",
-                                          [this](PicturePtr picture) { activate(std::move(picture)); })) {}
+namespace brambleroo {
+namespace {
+
+constexpr Motion fadingIn{Property::alpha, 0, 1, 0.75};
+
+}  // namespace
+
+LoginPage::LoginPage(Node& parent, MainPageContext context, GameSync& sync, Listener listener)
+    : Node(parent, "loginPage"), context_(std::move(context)), sync_(sync), listener_(std::move(listener)) {
+    mastheadDownload_ = context_.link.fetchPicture(
+        "General/Pibbit_Masthead.png", [this](PicturePtr picture) { activate(std::move(picture)); });
+}
+
+LoginPage::~LoginPage() = default;
 
 void LoginPage::activate(PicturePtr masthead) {
     listener_.built();
-    panel_.emplace(*this, platform_, std::move(masthead));
-    forms_.emplace(*panel_, link_, login_, sync_,
+    context_.masthead = std::move(masthead);
+    panel_.emplace(*this, context_.platform, context_.masthead);
+    forms_.emplace(*panel_, context_.link, context_.savedLogin, sync_,
                    [this](const LoginReply& account) { mainPageActivate(account); });
 }
 
-void LoginPage::mainPageActivate(const LoginReply&) {
+// The main page loads, unseen, while the panel slides to where its header will be.
+void LoginPage::mainPageActivate(const LoginReply& account) {
+    listener_.handingOver();
+    mainPage_ = std::make_unique<MainPage>(*this, context_, account);
+    mainPage_->visible = false;
     panel_->slideAway([this] { mainPageReadyGo(); });
 }
 
 void LoginPage::mainPageReadyGo() {
-    panel_->hideGroups();
+    mainPage_->visible = true;
+    mainPageAlphaTween_.emplace(context_.platform.timeline, *mainPage_, fadingIn);
+    mainPageAlphaTween_->start([this] { panel_->hideGroups(); });
 }
 
 }  // namespace brambleroo

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "network/login/login_forms.h"
+#include "network/mainpage/page_context.h"
 
 namespace brambleroo {
 
+class MainPage;
+
 // The first page of the arcade. It builds itself when its masthead has arrived, signs the player in, and
-// hands over to the main page.
+// hands over to the main page, which it keeps above itself.
 class LoginPage : public Node {
 public:
     struct Listener {
@@ -16,22 +20,26 @@ public:
         std::function<void()> handingOver;
     };
 
-    LoginPage(Node& parent, Platform& platform, ServerLink& link, SavedLogin& login, GameSync& sync,
-              Listener listener);
+    // The page adds the masthead to `context`.
+    LoginPage(Node& parent, MainPageContext context, GameSync& sync, Listener listener);
+    ~LoginPage() override;
+
+    // Null until the hand-over.
+    MainPage* mainPage() const { return mainPage_.get(); }
 
 private:
     void activate(PicturePtr masthead);
     void mainPageActivate(const LoginReply& account);
     void mainPageReadyGo();
 
-    Platform& platform_;
-    ServerLink& link_;
-    SavedLogin& login_;
+    MainPageContext context_;
     GameSync& sync_;
     Listener listener_;
     Handle mastheadDownload_;
     std::optional<LoginPanel> panel_;
     std::optional<LoginForms> forms_;
+    std::unique_ptr<MainPage> mainPage_;
+    std::optional<Tween> mainPageAlphaTween_;
 };
 
 }  // namespace brambleroo

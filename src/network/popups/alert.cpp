@@ -15,8 +15,8 @@ struct Alert::Design {
     TextStyle bodyStyle;
     std::string_view action;  // none: the alert can only be closed
     double height = 800;
-    double topTitleY = -305;
-    double bodyY = 45;
+    double topTitleY = -310;
+    double bodyY = 50;
     double actionWidth = 307;
 };
 
@@ -25,11 +25,11 @@ namespace {
 constexpr double boxWidth = 1300;
 constexpr double boxCenterY = 768;
 constexpr double textWidth = 1200;
-constexpr double titleBelowTopTitle = 100;
+constexpr double titleBelowTopTitle = 90;
 constexpr double bodyHeight = 440;
-constexpr double closeInset = 22;
+constexpr double closeInset = 50;  // the button straddles the top edge
 constexpr double actionHeight = 90;
-constexpr double actionAboveEdge = 80;
+constexpr double actionAboveEdge = 76;
 constexpr double flankReach = 80;  // from an end of the title to the middle of its coin
 constexpr double bodyCoinScale = 0.6;
 constexpr double buttonCoinScale = 0.5;
@@ -55,14 +55,15 @@ constexpr std::array<Alert::Design, 4> designs{{
              "• track achievements and game status",
      .bodyStyle = spaced(bold(60)),
      .action = "SIGN IN",
-     .topTitleY = -325},
+     .topTitleY = -330},
     {.topTitle = "SORRY",
      .title = "Not Enough       !",
      .body = "For more ways to earn        ,\nVisit the Quillomar Arcade™",
      .bodyStyle = spaced(bold(60, accent, Align::center)),
      .action = "EARN MORE",
      .height = 600,
-     .topTitleY = -220,
+     .topTitleY = -215,
+     .bodyY = 45,
      .actionWidth = 400},
     {.topTitle = "ALERT!",
      .title = "CONFIRM SIGN OUT",
@@ -105,7 +106,7 @@ Alert::Alert(Node& parent, Timeline& timeline, const EmbeddedPictures& pictures,
     centerText(topTitle_, design_.topTitleY);
     centerText(title_, design_.topTitleY + titleBelowTopTitle);
     centerText(body_, design_.bodyY);
-    close_.placeCorner({boxWidth / 2 - closeInset, -design_.height / 2 + closeInset});
+    close_.placeCorner({boxWidth / 2 - closeInset, -(design_.height + close_.height()) / 2});
     action_.visible = !design_.action.empty();
 
     fillGaps(title_, 1);

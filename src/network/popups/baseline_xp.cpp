@@ -4,6 +4,7 @@ namespace brambleroo {
 namespace {
 
 constexpr Point plusPlace{18, -12};
+constexpr TextFrame plusFrame{.height = 136, .middle = true};  // level with the coin
 constexpr double slideLength = 112;
 
 constexpr Motion drop{Property::y, -400, 10, 0.5, easing::strongOut};
@@ -17,7 +18,7 @@ constexpr std::chrono::milliseconds holdTime{750};
 BaselineXP::BaselineXP(Node& parent, Timeline& timeline, PicturePtr XPcoin, double offsetX)
     : Node(parent, "baselineXP"),
       coin_(*this, std::move(XPcoin)),
-      plus_(*this, plusPlace, look::bold(140), {}, "+"),
+      plus_(*this, plusPlace, look::bold(140), plusFrame, "+"),
       containerTween_(timeline, *this, drop),
       pibbitIconTween_(timeline, coin_, coinSlide),
       plusTween_(timeline, plus_, plusSlide),
