@@ -46,7 +46,7 @@ void Pibbit::earnBaselinePoints(const std::string& userID, const std::string& ga
 void Pibbit::spendPoints(const std::string& numOfPoints, RootAction iSuccessFunction,
                          RootAction iFailureFunction) {
     spending_.spendPoints(numOfPoints, [this, iSuccessFunction, iFailureFunction](bool paid) {
-        (root_.*(paid ? iSuccessFunction : iFailureFunction))();
+        std::invoke(paid ? iSuccessFunction : iFailureFunction, root_);
     });
 }
 

@@ -10,8 +10,8 @@ using testing::IsEmpty;
 
 class ShopBuyingTest : public ShopTest {
 protected:
-    void succeed(std::size_t spend) { (root.*arcade.spends.at(spend).success)(); }
-    void refuse(std::size_t spend) { (root.*arcade.spends.at(spend).failure)(); }
+    void succeed(std::size_t spend) { std::invoke(arcade.spends.at(spend).success, root); }
+    void refuse(std::size_t spend) { std::invoke(arcade.spends.at(spend).failure, root); }
     bool earned(Achievement achievement) const { return root.gameCenterObject.earned(achievement); }
 };
 
