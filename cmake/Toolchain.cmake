@@ -19,7 +19,7 @@ if(BRAMBLEROO_SANITIZE)
                         -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
-    set(SANITIZER_SOURCES ${CMAKE_CURRENT_LIST_DIR}/keep_modules_loaded.cpp)
+    set(SANITIZER_SOURCES ${CMAKE_CURRENT_LIST_DIR}/leak_checking.cpp)
 endif()
 
 # Both only save time, so they are used where they happen to be installed.

@@ -1,55 +1,57 @@
 #include "platform/display/png.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
+#include <bit>
 #include <stdexcept>
 
 namespace brambleroo {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Pixel = Picture::Pixel;
 
-// The size stands at a fixed place in the header, so it is checked before any memory is spent.
-bool announcesSaneSize(std::string_view bytes) {
-    constexpr std::string_view opening{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
-    if (bytes.size() < opening.size() + 8 || !bytes.starts_with(opening)) return false;
-    const auto number = [&](std::size_t at) {
-        std::int64_t value = 0;
-        for (const unsigned char byte : bytes.substr(at, 4)) value = value << 8 | byte;
-        return value;
-    };
-    return Picture::isSaneSize(number(opening.size()), number(opening.size() + 4));
-}
+// libpng's description of a picture, released whatever becomes of the work.
+struct PngImage : png_image {
+    PngImage() : png_image{} { version = PNG_IMAGE_VERSION; }
+    PngImage(const PngImage&) = delete;
+    ~PngImage() { png_image_free(this); }
+};
 
-Surface decodeSurface(std::string_view bytes) {
-    // The library's set-up is not thread-safe; a static's initialisation is.
-    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG);
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG"), SDL_FreeSurface);
-    return {decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
-            SDL_FreeSurface};
+// The bytes of a Pixel as they lie in memory.
+constexpr png_uint_32 pixelFormat =
+    std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+constexpr Pixel opaque = 0xFF000000;
+
+Pixel premultiplied(Pixel pixel) {
+    if (pixel >= opaque) return pixel;
+    const Pixel alpha = pixel >> 24;
+    const auto scaled = [&](int shift) { return (((pixel >> shift & 0xFF) * alpha + 127) / 255) << shift; };
+    return alpha << 24 | scaled(16) | scaled(8) | scaled(0);
 }
 
 }  // namespace
 
 PicturePtr decodePng(std::string_view bytes) {
-    if (!announcesSaneSize(bytes)) return nullptr;
-    const Surface surface = decodeSurface(bytes);
-    if (!surface) return nullptr;
-    auto picture = std::make_shared<Picture>(surface->w, surface->h);
-    SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, picture->editPixels().data(), surface->w * 4);
+    PngImage image;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
+    if (!Picture::isSaneSize(image.width, image.height)) return nullptr;
+    image.format = pixelFormat;
+    auto picture = std::make_shared<Picture>(image.width, image.height);
+    const std::span<Pixel> pixels = picture->editPixels();
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return nullptr;
+    for (Pixel& pixel : pixels) pixel = premultiplied(pixel);
     return picture;
 }
 
 void writePng(const Picture& picture, const std::filesystem::path& file) {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-                              const_cast<Picture::Pixel*>(picture.pixels().data()), picture.width(),
-                              picture.height(), 32, picture.width() * 4, SDL_PIXELFORMAT_RGB888),
-                          SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
+    std::vector<Pixel> overBlack;
+    for (const Pixel pixel : picture.pixels()) overBlack.push_back(pixel | opaque);
+    PngImage image;
+    image.width = picture.width();
+    image.height = picture.height();
+    image.format = pixelFormat;
+    if (!png_image_write_to_file(&image, file.c_str(), 0, overBlack.data(), 0, nullptr)) {
+        throw std::runtime_error("cannot write " + file.string() + ": " + image.message);
     }
 }
 

@@ -5,13 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#ifdef __SANITIZE_ADDRESS__
-// Fontconfig links its tables by offsets, which LeakSanitizer cannot follow, so they look lost.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-#endif
-
 namespace brambleroo {
 namespace {
 
