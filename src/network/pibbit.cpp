@@ -23,7 +23,7 @@ void Pibbit::init(const ArcadeOptions& options) {
     offsets_ = look::LayoutOffsets::of(options, {screen.width, screen.height});
     link_.checkInternetStatus();
     const double centeredX = (stageSize.width - look::canvasWidth) / 2;
-    canvas_.moveTo({look::isLandscape(options) ? centeredX : offsets_.offsetX, offsets_.offsetY});
+    canvas_.moveTo({options.landscape() ? centeredX : offsets_.offsetX, offsets_.offsetY});
 }
 
 void Pibbit::updatePointAwards(const std::string& iGameID) {

@@ -10,7 +10,11 @@
 namespace brambleroo {
 
 Device::Device(PlatformSetup setup) : Driver(std::move(setup)) {
-    settle();
+    // Not `settle`, which would wait for a keyring's prompt too.
+    frames(1);
+    receive();
+    while (root().loadingScreen.currentState() != LoadState::menus || root().loadingScreen.switching())
+        frames(1);
 }
 
 Device::Device(const std::string& serverAddress, const std::filesystem::path& dataFolder)
@@ -48,9 +52,15 @@ void Device::openArcade() {
     receiveUntil([this] { return !shows("LOADING..."); });
 }
 
-// A banner may lie over the exit, so any that are due pass first.
+// They lie over the top of the arcade. Between two of them the screen is clear for less than two seconds.
+void Device::letBannersPass() {
+    for (int clearFrames = 0; clearFrames < 2 * frameRate; frames(1)) {
+        clearFrames = findControl("banner") ? 0 : clearFrames + 1;
+    }
+}
+
 void Device::closeArcade() {
-    while (findControl("banner")) frames(1);
+    letBannersPass();
     tap("exitButton");
     wait(0.2);
 }
@@ -88,6 +98,14 @@ void Device::awaitMainPage() {
     receive();
     wait(1.6);
     receive();
+}
+
+void Device::signOut() {
+    letBannersPass();
+    for (const char* caption : {"edit profile", "Sign Out", "SIGN OUT"}) {
+        tapText(caption);
+        wait(1);
+    }
 }
 
 }  // namespace brambleroo

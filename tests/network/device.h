@@ -49,6 +49,12 @@ public:
     void signIn(const std::string& name, const std::string& password = goodPassword);
     void registerAs(const std::string& name, const std::string& password = goodPassword);
     void awaitMainPage();
+
+    // From the main page, through the profile editor and the alert.
+    void signOut();
+
+private:
+    void letBannersPass();
 };
 
 }  // namespace brambleroo

@@ -10,7 +10,7 @@ namespace brambleroo::look {
 LayoutOffsets LayoutOffsets::of(const ArcadeOptions& options, Size screen) {
     const double pibbitScale = std::min(screen.width, screen.height) / canvasWidth;
     const auto overhang = [&](double pixels, double stage) { return -(pixels / pibbitScale - stage) / 2; };
-    if (!isLandscape(options)) return {.offsetY = overhang(screen.height, stageSize.height)};
+    if (!options.landscape()) return {.offsetY = overhang(screen.height, stageSize.height)};
     // An "apple" device reports its screen upright, however it is held.
     const double across = options.operatingSystem == "apple" ? screen.height : screen.width;
     return {.offsetX = overhang(across, stageSize.width)};

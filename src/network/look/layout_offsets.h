@@ -14,8 +14,4 @@ struct LayoutOffsets {
     double offsetY = 0;
 };
 
-inline bool isLandscape(const ArcadeOptions& options) {
-    return options.deviceOrientation == "landscape";
-}
-
 }  // namespace brambleroo::look

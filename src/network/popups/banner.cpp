@@ -36,6 +36,7 @@ Banner::Banner(Node& parent, Timeline& timeline, PicturePtr XPcoin)
     x = (canvasWidth - panelSize.width) / 2;
     headline_.x = inset + headlineMargin;
     message_.x = inset;
+    row_.takesPointer = false;  // the room for a long amount reaches past the panel
 }
 
 void Banner::activate(const BannerEntry& entry, std::function<void()> whenGone) {
