@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+#include "engine/display/sprites.h"
+#include "game/boards/widgets.h"
+#include "game/rules/run_state.h"
+
+namespace brambleroo {
+
+// The end of a run: a curtain falls over the play layer, and lifts again behind the sign with the run's
+// figures. The first press on either button sends the sign away.
+class GameOverSign {
+public:
+    // `playLayer` fades out under the curtain.
+    GameOverSign(Node& parent, AppRoot& root, Node& playLayer, Action restartSelected, Action exitSelected);
+
+    void dropCurtain(Action whenDown);
+
+    // Lifts the curtain as the sign fades in.
+    void show(const RunState& run, double highScore);
+
+private:
+    struct Bolts : Vx_animSprite {
+        Bolts(Node& parent, Vandrix& vx, Point place, double facing);
+    };
+
+    Action leavingFor(Action action);
+    void makeInvisible();
+
+    Prop go_;
+    FadingLayer goButtons_;
+    Prop gameOverSign_;
+    std::array<Bolts, 2> bolts_;
+    Prop title_;
+    Label distanceText_;
+    Label coinText_;
+    Label highScoreLabel_;
+    Label highScoreText_;
+    PushButton playSmall_;
+    PushButton exitButton_;
+    Tween playLayerFade_;
+    Tween curtainFade_;
+};
+
+}  // namespace brambleroo

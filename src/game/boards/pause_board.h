@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/boards/widgets.h"
+
+namespace brambleroo {
+
+// The board that comes down over a paused run: resume, exit, and the music and effects switches.
+class PauseBoard {
+public:
+    PauseBoard(Node& parent, AppRoot& root, Action pausePlaySelected, Action pauseExitSelected);
+
+    void pauseActivate();
+
+    // The two ways to leave. It takes no press on its way out.
+    void slideOut(Action whenGone);
+    void fadeOut(Action whenGone);
+
+private:
+    void leave(const Motion& motion, Action whenGone);
+    void pauseMusicSelected();
+    void pauseSoundSelected();
+    void musicChange();
+    void sfxChange();
+
+    Sound& sound_;
+    Prop pauseScreen_;
+    Prop pauseText_;
+    PushButton pausePlay_;
+    PushButton pauseExit_;
+    PushButton pauseMusic_;
+    PushButton pauseSound_;
+    Tween pauseTween_;
+};
+
+}  // namespace brambleroo
