@@ -63,8 +63,7 @@ public:
 private:
     void placeBehindPredecessor(std::size_t index, Gaps gaps) {
         const Piece& predecessor = pieces[(index + count - 1) % count];
-        const double gap = gaps[random_.below(static_cast<int>(gaps.size()))];
-        pieces[index].x = predecessor.x + predecessor.width() + gap;
+        pieces[index].x = predecessor.x + predecessor.width() + random_.among(gaps);
     }
 
     Random& random_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 namespace brambleroo {
 
@@ -14,6 +15,11 @@ public:
 
     // Uniform among 0 to count - 1.
     int below(int count) { return static_cast<int>(next() * count); }
+
+    bool toss() { return below(2) == 1; }
+
+    // One entry of a table, each as likely as the next.
+    const auto& among(const auto& table) { return table[below(static_cast<int>(std::size(table)))]; }
 
     // A stream of its own, whose draws leave this one undisturbed.
     Random fork() { return Random(nextBits()); }
