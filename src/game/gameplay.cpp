@@ -21,7 +21,8 @@ Gameplay::Gameplay(Node& parent, AppRoot& root, Action pauseSelected)
       actionWindow(gp, actionWindowArea),
       gpInfo(gp, root, run, std::move(pauseSelected)),
       multipliers(world.multiplierLayer, root, run, gpInfo),
-      stageSign(gp, root, [this] { greetStage(); }, [this] { stageStart(); }),
+      stageSign(
+          gp, root, [this] { greetStage(); }, [this] { stageStart(); }),
       gpBC(gp, root, [this](Animal animal) { animalSelected(animal); }),
       performer(puppet, root.sound, root.platform.random),
       character(puppet.gameplayCharacter, performer, world, actionWindow) {
@@ -64,7 +65,8 @@ void Gameplay::pickUpCoins() {
 }
 
 void Gameplay::countDistance() {
-    const bool sliceDue = run.gpCycle > 0 && run.gpCycle <= framesPerSpeedUp && run.gpCycle % framesPerSlice == 0;
+    const bool sliceDue =
+        run.gpCycle > 0 && run.gpCycle <= framesPerSpeedUp && run.gpCycle % framesPerSlice == 0;
     if (!run.recordDistance || !sliceDue) return;
     run.distance += static_cast<int>(run.speeds.foregroundspeed / frameRate / unitsAFramePerMetre);
     gpInfo.writeDistance();

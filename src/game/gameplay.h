@@ -24,6 +24,9 @@ public:
     // Begins a run at stage 1 and at the speeds that stand.
     void begin();
 
+    // From `begin` to `end`, and not frozen: the buttons answer.
+    bool underWay() const { return gpBC.takesPointer; }
+
     // Sets the speeds, and the action window back to where it starts.
     void setSpeeds(const Speeds& speeds);
 

@@ -9,7 +9,7 @@ Menus::Menus(AppRoot& root) : root_(root) {}
 Menus::~Menus() = default;
 
 void Menus::activate() {
-    visit_ = std::make_unique<Visit>(root_);
+    visit_ = std::make_unique<MenusVisit>(root_);
 }
 
 void Menus::deactivate() {

@@ -6,25 +6,25 @@
 
 namespace brambleroo {
 
+class MenusVisit;
+
 // The screen of the main menu and the run. The two share one landscape and one character, and turn into
 // each other without loading.
 class Menus : public Screen {
 public:
-    class Visit;  // all that the screen shows; dropping it is the whole teardown
-
     explicit Menus(AppRoot& root);
     ~Menus() override;
 
     void activate() override;
     void deactivate() override;
 
-    // Null while another screen is up.
-    Visit* visit() { return visit_.get(); }
-    const Visit* visit() const { return visit_.get(); }
+    // All that the screen shows: dropping it is the whole teardown. Null while another screen is up.
+    MenusVisit* visit() { return visit_.get(); }
+    const MenusVisit* visit() const { return visit_.get(); }
 
 private:
     AppRoot& root_;
-    std::unique_ptr<Visit> visit_;
+    std::unique_ptr<MenusVisit> visit_;
 };
 
 }  // namespace brambleroo

@@ -4,11 +4,13 @@
 
 namespace brambleroo {
 
-Menus::Visit::Visit(AppRoot& root)
+MenusVisit::MenusVisit(AppRoot& root)
     : gameplay(root.screenLayer, root, [this] { pauseSelected(); }),
       root_(root),
-      pauseBoard_(gameplay.gp, root, [this] { pausePlaySelected(); }, [this] { pauseExitSelected(); }),
-      gameOverSign_(root.screenLayer, root, gameplay.gp, [this] { beginRun(); }, [this] { exitGameToMenu(); }),
+      pauseBoard_(
+          gameplay.gp, root, [this] { pausePlaySelected(); }, [this] { pauseExitSelected(); }),
+      gameOverSign_(
+          root.screenLayer, root, gameplay.gp, [this] { beginRun(); }, [this] { exitGameToMenu(); }),
       mainMenu_(root.screenLayer, root, [this] { runClick(); }),
       showcase_(gameplay.puppet),
       intro_(root.platform.timeline, gameplay.world) {
@@ -18,13 +20,13 @@ Menus::Visit::Visit(AppRoot& root)
     mainMenu_.enter([this] { intro_.startBackground(); });
 }
 
-void Menus::Visit::idle() {
+void MenusVisit::idle() {
     if (gameState_ == Mode::mainMenu) return MainMenuIdle();
     const Gameplay::Fate fate = gameplay.GamePlayIdle();
     if (fate != Gameplay::Fate::alive) gameOverScreen(fate);
 }
 
-void Menus::Visit::MainMenuIdle() {
+void MenusVisit::MainMenuIdle() {
     showcase_.step();
     gameplay.world.bob();
     mainMenu_.menuFloat(gameplay.run.floatCycle);
@@ -33,7 +35,7 @@ void Menus::Visit::MainMenuIdle() {
     mainMenu_.reportArcadeSignIn();
 }
 
-void Menus::Visit::runClick() {
+void MenusVisit::runClick() {
     gameState_ = Mode::gameplay;
     mainMenu_.leave();
     gameplay.setSpeeds(gameplay.run.stage().speeds);
@@ -42,34 +44,34 @@ void Menus::Visit::runClick() {
     gameplay.performer.transformationAnimIn();
 }
 
-void Menus::Visit::beginRun() {
+void MenusVisit::beginRun() {
     root_.sound.stopMenuMusic();
     root_.sound.playInitalSoundOnChannel();
     gameplay.begin();
 }
 
-void Menus::Visit::exitGameToMenu() {
+void MenusVisit::exitGameToMenu() {
     gameState_ = Mode::mainMenu;
     showcase_.restart();
     mainMenu_.enter();
 }
 
-void Menus::Visit::pauseSelected() {
+void MenusVisit::pauseSelected() {
     root_.vx.removeProcess(*this);
     gameplay.freeze();
     pauseBoard_.pauseActivate();
 }
 
-void Menus::Visit::pausePlaySelected() {
+void MenusVisit::pausePlaySelected() {
     pauseBoard_.slideOut([this] { continueGame(); });
 }
 
-void Menus::Visit::continueGame() {
+void MenusVisit::continueGame() {
     gameplay.thaw();
     root_.vx.addProcess(*this);
 }
 
-void Menus::Visit::pauseExitSelected() {
+void MenusVisit::pauseExitSelected() {
     root_.sound.initialChannel.stop();
     root_.sound.initialTrackChannel.stop();
     gameplay.end();
@@ -79,12 +81,12 @@ void Menus::Visit::pauseExitSelected() {
     pauseBoard_.fadeOut([this] { exitGame(); });
 }
 
-void Menus::Visit::exitGame() {
+void MenusVisit::exitGame() {
     leaveRunBehind();
     exitGameToMenu();
 }
 
-void Menus::Visit::gameOverScreen(Gameplay::Fate fate) {
+void MenusVisit::gameOverScreen(Gameplay::Fate fate) {
     root_.sound.playEffect("GameOver");
     gameplay.performer.transformationAnimIn();
     gameplay.puppet.burstStars();
@@ -99,7 +101,7 @@ void Menus::Visit::gameOverScreen(Gameplay::Fate fate) {
     if (fate == Gameplay::Fate::crashed) root_.sound.playEffect("GameOver");  // twice as loud as a fall
 }
 
-void Menus::Visit::gameOverActivate() {
+void MenusVisit::gameOverActivate() {
     creditRun(root_, gameplay.run);
     gameOverSign_.show(gameplay.run, root_.state.highScore);
     gameplay.world.clear();
@@ -107,7 +109,7 @@ void Menus::Visit::gameOverActivate() {
     leaveRunBehind();
 }
 
-void Menus::Visit::leaveRunBehind() {
+void MenusVisit::leaveRunBehind() {
     gameplay.putBack();
     root_.sound.stopMainMusic();
     root_.sound.playMenuMusic();

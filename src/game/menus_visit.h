@@ -5,7 +5,6 @@
 #include "game/boards/pause_board.h"
 #include "game/character/showcase.h"
 #include "game/gameplay.h"
-#include "game/menus.h"
 #include "game/world/world_intro.h"
 
 namespace brambleroo {
@@ -18,11 +17,11 @@ namespace brambleroo {
 //         +-----exit------+--------exit-------+
 //
 // It is on the process list except while paused and for the moment after a death.
-class Menus::Visit : private Process {
+class MenusVisit : private Process {
 public:
     enum class Mode { mainMenu, gameplay };  // the game-over sign and the pause board belong to gameplay
 
-    explicit Visit(AppRoot& root);
+    explicit MenusVisit(AppRoot& root);
 
     Mode gameState() const { return gameState_; }
 

@@ -10,9 +10,9 @@ constexpr double hiddenClearance = 100;
 
 // On the sign.
 constexpr Point titleCorner{-50, 150};
-constexpr ShopButtonLayout smallBundleButton{"omCoinXPButton1", "omCoinBundle1XPs", {380, 520}};
-constexpr ShopButtonLayout largeBundleButton{"omCoinXPButton2", "omCoinBundle2XPs", {380, 780}};
-constexpr ShopButtonLayout exitButton{"buyCoinsExitButton", "mnExit", {170, 1000}};
+constexpr ButtonLayout smallBundleButton{"omCoinXPButton1", "omCoinBundle1XPs", {380, 520}};
+constexpr ButtonLayout largeBundleButton{"omCoinXPButton2", "omCoinBundle2XPs", {380, 780}};
+constexpr ButtonLayout exitButton{"buyCoinsExitButton", "mnExit", {170, 1000}};
 
 constexpr Motion dim{Property::alpha, 0, 1, 0.2, easing::strongOut};
 

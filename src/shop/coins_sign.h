@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/motion/tween.h"
-#include "shop/shop_button.h"
+#include "shell/push_button.h"
 #include "shop/shop_dimmer.h"
 
 namespace brambleroo {
@@ -21,9 +21,9 @@ private:
     Vx_graphic buyCoinsSign_;
     const double hiddenY_;
     Vx_graphic buyCoinsText_;  // it reaches down the whole sign, so it must lie beneath the buttons
-    ShopButton omCoinXPButton1_;
-    ShopButton omCoinXPButton2_;
-    ShopButton buyCoinsExitButton_;
+    PushButton omCoinXPButton1_;
+    PushButton omCoinXPButton2_;
+    PushButton buyCoinsExitButton_;
     Tween buyCoinsDimmerTween_;
     Tween buyCoinsPositionTween_;
 };

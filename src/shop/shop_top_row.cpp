@@ -4,10 +4,10 @@ namespace brambleroo {
 namespace {
 
 // The buttons end where a balance of ten digits begins.
-constexpr ShopButtonLayout done{"omExitButton", "omDone", {180, 100}};
+constexpr ButtonLayout done{"omExitButton", "omDone", {180, 100}};
 constexpr Point sfxCenter{440, 100};
 constexpr Point musicCenter{640, 100};
-constexpr ShopButtonLayout getMoreCoins{"omBuyCurrency", "omBuyCoins", {930, 100}};
+constexpr ButtonLayout getMoreCoins{"omBuyCurrency", "omBuyCoins", {930, 100}};
 
 constexpr Point balanceTopRight{1900, 18};
 constexpr int balanceMaxWidth = 1500;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/display/text_box.h"
+#include "shell/push_button.h"
 #include "shell/sound_toggle.h"
-#include "shop/shop_button.h"
 
 namespace brambleroo {
 
@@ -17,10 +17,10 @@ public:
     void offerMoreCoins() { omBuyCurrency_.press(); }
 
 private:
-    ShopButton omExitButton_;
+    PushButton omExitButton_;
     SoundToggle omMusicButton_;
     SoundToggle omSoundFXButton_;
-    ShopButton omBuyCurrency_;
+    PushButton omBuyCurrency_;
     Vx_textBox omCoinTextBox_;
 };
 

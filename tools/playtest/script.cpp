@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/display/png.h"
+#include "playtest/bot.h"
 #include "playtest/state_report.h"
 #include "protocol/text.h"
 
@@ -75,6 +76,10 @@ void type(const Call& call) {
     call.driver.type(call.text());
 }
 
+void autoplay(const Call& call) {
+    Bot(call.driver).playUntil(call.count());
+}
+
 void shot(const Call& call) {
     writePng(call.driver.shot(), call.text());
 }
@@ -95,9 +100,9 @@ struct Command {
 };
 
 constexpr Command commands[] = {
-    {"frames", "N", frames},      {"settle", "", settle},        {"tap", "X Y | NAME", tap},
-    {"taptext", "TEXT", tapText}, {"drag", "X1 Y1 X2 Y2", drag}, {"type", "TEXT", type},
-    {"shot", "FILE.png", shot},   {"state", "", state},
+    {"frames", "N", frames},         {"settle", "", settle},        {"tap", "X Y | NAME", tap},
+    {"taptext", "TEXT", tapText},    {"drag", "X1 Y1 X2 Y2", drag}, {"type", "TEXT", type},
+    {"autoplay", "STAGE", autoplay}, {"shot", "FILE.png", shot},    {"state", "", state},
 };
 
 void runLine(Driver& driver, const std::string& line, std::ostream& output) {

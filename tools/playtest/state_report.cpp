@@ -2,7 +2,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/menus_visit.h"
+
 namespace brambleroo {
+namespace {
+
+nlohmann::ordered_json runReport(const MenusVisit& visit) {
+    constexpr std::array states{"running", "jumping", "smashing", "flying", "digging", "falling"};
+    const Gameplay& gameplay = visit.gameplay;
+    return {
+        {"gameState", visit.gameState() == MenusVisit::Mode::mainMenu ? "MainMenu" : "Gameplay"},
+        {"state", states[static_cast<std::size_t>(gameplay.character.state)]},
+        {"characterY", gameplay.puppet.gameplayCharacter.y},
+        {"choiceChar", gameplay.performer.choiceChar},
+        {"stageCount", gameplay.run.stageCount},
+        {"distance", gameplay.run.distance},
+        {"coinCount", gameplay.run.coinCount},
+    };
+}
+
+}  // namespace
 
 std::string stateReport(const Driver& driver) {
     const AppRoot& root = driver.app.root;
@@ -16,6 +35,7 @@ std::string stateReport(const Driver& driver) {
         {"numNodes", Node::liveCount()},
         {"texts", driver.texts()},
     };
+    if (const MenusVisit* visit = driver.app.menus.visit()) report.update(runReport(*visit));
     return report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

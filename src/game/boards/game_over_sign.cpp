@@ -22,11 +22,13 @@ GameOverSign::GameOverSign(Node& parent, AppRoot& root, Node& playLayer, Action 
       title_(gameOverSign_, root.vx, "mnGameOver", {-50, 150}),
       distanceText_(gameOverSign_, root.vx, {"gpStageFont", 1200, 0.75}, {middle, 355}),
       coinText_(gameOverSign_, root.vx, {"gpStageFont", 1200, 0.5}, {middle, 530}),
-      highScoreLabel_(gameOverSign_, root.vx, {"gpStageMessageFont", 500, 0.75}, {middle, 665}, "High Score:"),
+      highScoreLabel_(gameOverSign_, root.vx, {"gpStageMessageFont", 500, 0.75}, {middle, 665},
+                      "High Score:"),
       highScoreText_(gameOverSign_, root.vx, {"gpStageFont", 1500, 0.4}, {middle, 742}),
-      playSmall_(gameOverSign_, root, "mnPlaySmall", "playSmall", {490, 975},
+      playSmall_(gameOverSign_, root, {"playSmall", "mnPlaySmall", {490, 975}},
                  leavingFor(std::move(restartSelected))),
-      exitButton_(gameOverSign_, root, "mnExit", "exitButton", {215, 980}, leavingFor(std::move(exitSelected))),
+      exitButton_(gameOverSign_, root, {"exitButton", "mnExit", {215, 980}},
+                  leavingFor(std::move(exitSelected))),
       playLayerFade_(root.platform.timeline, playLayer, playLayerOut),
       curtainFade_(root.platform.timeline, go_, curtainDown) {
     go_.visible = go_.takesPointer = false;

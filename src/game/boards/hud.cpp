@@ -17,7 +17,7 @@ Hud::Hud(Node& parent, AppRoot& root, const RunState& run, Action pauseSelected)
       bigCoin_(*this, root.vx, coinIcons.front(), {1670, 38}),
       coinTextBox_(*this, root.vx, coinStyle, {bigCoin_.x, 58}),
       distanceBox_(*this, root.vx, distanceStyle, {1165, 58}),
-      pauseButton_(*this, root, "gpPause", "pauseButton", {1945, 118}, std::move(pauseSelected)) {
+      pauseButton_(*this, root, {"pauseButton", "gpPause", {1945, 118}}, std::move(pauseSelected)) {
     x = root.vx.screenRatioOffsetTopOrLeft;
 
     // The multipliers pass under the bar.

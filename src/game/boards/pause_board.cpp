@@ -9,17 +9,16 @@ constexpr Motion pauseTweenToMenu{Property::alpha, 1, 0, 0.2};
 }  // namespace
 
 PauseBoard::PauseBoard(Node& parent, AppRoot& root, Action pausePlaySelected, Action pauseExitSelected)
-    : sound_(root.sound),
-      pauseScreen_(parent, root.vx, "mnSign0", {boardX, 0}),
+    : pauseScreen_(parent, root.vx, "mnSign0", {boardX, 0}),
       pauseText_(pauseScreen_, root.vx, "mnPaused", {-50, 170}),
-      pausePlay_(pauseScreen_, root, "mnPlayBig", "pausePlay", {380, 620}, std::move(pausePlaySelected)),
-      pauseExit_(pauseScreen_, root, "mnExit", "pauseExit", {170, 960}, std::move(pauseExitSelected)),
-      pauseMusic_(pauseScreen_, root, "mnMusicOn", "pauseMusic", {380, 960}, [this] { pauseMusicSelected(); }),
-      pauseSound_(pauseScreen_, root, "mnSoundOn", "pauseSound", {590, 960}, [this] { pauseSoundSelected(); }),
+      pausePlay_(pauseScreen_, root, {"pausePlay", "mnPlayBig", {380, 620}}, std::move(pausePlaySelected)),
+      pauseExit_(pauseScreen_, root, {"pauseExit", "mnExit", {170, 960}}, std::move(pauseExitSelected)),
+      pauseMusic_(pauseScreen_, root.vx, root.sound, musicSwitch, "pauseMusic"),
+      pauseSound_(pauseScreen_, root.vx, root.sound, sfxSwitch, "pauseSound"),
       pauseTween_(root.platform.timeline, pauseScreen_, {}) {
+    pauseMusic_.moveTo({380, 960});
+    pauseSound_.moveTo({590, 960});
     pauseScreen_.visible = false;
-    musicChange();
-    sfxChange();
 }
 
 void PauseBoard::pauseActivate() {
@@ -42,26 +41,6 @@ void PauseBoard::leave(const Motion& motion, Action whenGone) {
         pauseScreen_.visible = false;
         whenGone();
     });
-}
-
-void PauseBoard::pauseMusicSelected() {
-    sound_.musicBool = !sound_.musicBool;
-    musicChange();
-}
-
-void PauseBoard::pauseSoundSelected() {
-    sound_.sfxBool = !sound_.sfxBool;
-    sfxChange();
-}
-
-void PauseBoard::musicChange() {
-    pauseMusic_.relink(sound_.musicBool ? "mnMusicOn" : "mnMusicOff");
-    sound_.musicCheck();
-}
-
-void PauseBoard::sfxChange() {
-    pauseSound_.relink(sound_.sfxBool ? "mnSoundOn" : "mnSoundOff");
-    sound_.sfxCheck();
 }
 
 }  // namespace brambleroo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/boards/widgets.h"
+#include "shell/sound_toggle.h"
 
 namespace brambleroo {
 
@@ -17,18 +18,13 @@ public:
 
 private:
     void leave(const Motion& motion, Action whenGone);
-    void pauseMusicSelected();
-    void pauseSoundSelected();
-    void musicChange();
-    void sfxChange();
 
-    Sound& sound_;
     Prop pauseScreen_;
     Prop pauseText_;
     PushButton pausePlay_;
     PushButton pauseExit_;
-    PushButton pauseMusic_;
-    PushButton pauseSound_;
+    SoundToggle pauseMusic_;
+    SoundToggle pauseSound_;
     Tween pauseTween_;
 };
 

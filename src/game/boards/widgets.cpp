@@ -11,17 +11,6 @@ Label::Label(Node& parent, Vandrix& vx, const Style& style, Point place, std::st
     setText(text);
 }
 
-PushButton::PushButton(Node& parent, AppRoot& root, std::string_view handle, std::string name, Point center,
-                       Action action)
-    : Button_Graphic(parent, root.vx, handle, std::move(name)) {
-    moveTo(center);
-    listener_ = pressed.connect([this, &root, action = std::move(action)] {
-        root.sound.playEffect("ButtonClick");
-        move();
-        action();
-    });
-}
-
 FadingLayer::FadingLayer(Node& parent, Timeline& timeline, double seconds)
     : Node(parent), seconds_(seconds), fade_(timeline, *this, {Property::alpha, 0, 1, seconds}) {
     visible = takesPointer = false;

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/display/button_graphic.h"
 #include "engine/display/text_box.h"
 #include "shell/app_root.h"
+#include "shell/push_button.h"
 
 namespace brambleroo {
 
@@ -35,16 +35,6 @@ public:
 
     // The top of the line is at `place`.
     Label(Node& parent, Vandrix& vx, const Style& style, Point place, std::string_view text = {});
-};
-
-// A button that clicks, bounces and acts, all at the press.
-class PushButton : public Button_Graphic {
-public:
-    PushButton(Node& parent, AppRoot& root, std::string_view handle, std::string name, Point center,
-               Action action);
-
-private:
-    Handle listener_;
 };
 
 // A layer that is hidden until it first fades in. Fading has no say in whether it takes presses: it starts

@@ -8,8 +8,6 @@ namespace {
 using enum Character::State;
 
 constexpr Character::State actionOf[animalCount] = {jumping, smashing, flying, digging};
-constexpr int stumbleVelocity = 10;  // of a fall that no action began
-constexpr double fallOutY = 1050;
 
 }  // namespace
 

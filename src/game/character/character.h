@@ -9,6 +9,10 @@ namespace brambleroo {
 // it beats enters the action window, some way ahead of it. Velocities are whole units a frame.
 class Character {
 public:
+    static constexpr double gravity = 15;
+    static constexpr int stumbleVelocity = 10;  // at the start of a fall that no action began
+    static constexpr double fallOutY = 1050;
+
     enum class State { running, jumping, smashing, flying, digging, falling };
 
     Character(Vx_animSprite& sprite, Performer& performer, World& world, const Node& actionWindow)

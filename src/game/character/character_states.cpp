@@ -9,8 +9,6 @@ namespace {
 
 using enum Character::State;
 
-constexpr double gravity = 15;
-
 // Upwards at the start of each action, and downwards at its top.
 constexpr int leapVelocity = 45;
 constexpr int fallAfterLeap = 20;
@@ -139,8 +137,9 @@ void Character::tunnel() {
 
 bool Character::atExitMarker() const {
     return exitOvertaken_ ||
-           std::ranges::any_of(world_.obstacles.obstacleList,
-                               [this](const ObstacleContainer& slot) { return sprite_.overlaps(slot.hitBox2); });
+           std::ranges::any_of(world_.obstacles.obstacleList, [this](const ObstacleContainer& slot) {
+               return sprite_.overlaps(slot.hitBox2);
+           });
 }
 
 }  // namespace brambleroo

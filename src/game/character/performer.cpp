@@ -9,7 +9,8 @@ struct ActionLook {
     double hitBoxLift;
 };
 
-constexpr ActionLook actionLooks[animalCount] = {{19, false, 50}, {40, true, 0}, {15, false, 0}, {20, false, 0}};
+constexpr ActionLook actionLooks[animalCount] = {
+    {19, false, 50}, {40, true, 0}, {15, false, 0}, {20, false, 0}};
 constexpr int glideStartFrame = 7;
 constexpr int glideEndFrame = 14;
 constexpr int undergroundFrame = 7;

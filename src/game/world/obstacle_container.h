@@ -26,6 +26,7 @@ public:
     void smash();
 
     Kind iType() const { return iType_; }
+    bool smashed() const { return hitBox.y != 0; }
 
     FilledRect hitBox{*this, {}};   // deadly, and the trigger of the action
     FilledRect hitBox2{*this, {}};  // where a digger comes up again; empty for the other kinds

@@ -41,7 +41,7 @@ constexpr SmashObstacle::SpiralPlan smallSpirals[] = {
 };
 // clang-format on
 
-int draw(Random& random, SmashObstacle::Range range) {
+int within(Random& random, SmashObstacle::Range range) {
     return range.least + random.below(range.most - range.least + 1);
 }
 
@@ -91,9 +91,9 @@ void SmashObstacle::devisify() {
 SmashObstacle::Piece::Piece(Node& parent, Vandrix& vx, const PiecePlan& plan)
     : Vx_graphic(parent, vx, plan.picture),
       plan(plan),
-      hitVelocityX(draw(vx.platform.random, plan.sideways)),
-      hitVelocityY(draw(vx.platform.random, plan.upwards)),
-      dx(draw(vx.platform.random, {0, 1})) {
+      hitVelocityX(within(vx.platform.random, plan.sideways)),
+      hitVelocityY(within(vx.platform.random, plan.upwards)),
+      dx(within(vx.platform.random, {0, 1})) {
     moveTo(plan.place);
 }
 

@@ -58,7 +58,8 @@ void World::furnish(GroundPiece& piece, std::size_t index) {
     if (run_.restZone) return;
     if (index % 2 == 1) return coins.coinPlacer(piece, std::nullopt);
     if (piece.turf() == Turf::plain || piece.turf() == Turf::gap) return;
-    if (const ObstacleContainer* slot = obstacles.obstaclePlacer(piece)) coins.coinPlacer(piece, slot->iType());
+    if (const ObstacleContainer* slot = obstacles.obstaclePlacer(piece))
+        coins.coinPlacer(piece, slot->iType());
 }
 
 }  // namespace brambleroo

@@ -7,16 +7,16 @@
 
 namespace brambleroo {
 
-struct ShopButtonLayout {
+struct ButtonLayout {
     const char* name;
     const char* picture;
     Point center;
 };
 
 // A button that answers a press with the click, the press feedback and then its action.
-class ShopButton : public Button_Graphic {
+class PushButton : public Button_Graphic {
 public:
-    ShopButton(Node& parent, AppRoot& root, const ShopButtonLayout& layout, std::function<void()> action);
+    PushButton(Node& parent, AppRoot& root, const ButtonLayout& layout, std::function<void()> action);
 
     // As if the player had pressed it.
     void press();
