@@ -10,10 +10,6 @@ constexpr double backgroundspeed = 75;
 constexpr double midgroundspeed = 150;
 constexpr double foregroundspeed = 900;
 
-constexpr double groundY = 736;
-
-constexpr std::array backgrounds{"gpBackground1", "gpBackground2", "gpBackground3", "gpBackground2"};
-constexpr std::array midgrounds{"gpMidground1", "gpMidground2", "gpMidground3", "gpMidground4"};
 constexpr std::array grounds{"gpGround1", "gpGround2", "gpGround3", "gpGround3", "gpGround2", "gpGround1"};
 
 template <std::size_t count>
@@ -27,14 +23,14 @@ SceneryRing<count> ringOf(Node& parent, Vandrix& vx, const std::array<const char
 }  // namespace
 
 ShopScenery::ShopScenery(Node& parent, Vandrix& vx)
-    : omBackground_(ringOf(parent, vx, backgrounds, "omBackground")),
+    : omBackground_(ringOf(parent, vx, firstBackgrounds, "omBackground")),
       omMidground_(ringOf(parent, vx, midgrounds, "omMidground")),
       omForeground_(ringOf(parent, vx, grounds, "omForeground")),
       omDimmer_(parent, vx, "omDimmer") {
     omBackground_.lineUp(sceneryLeftEdge, edgeToEdge);
     omMidground_.lineUp(sceneryLeftEdge, midgroundGap);
     omForeground_.lineUp(-omForeground_.pieces.front().width(), edgeToEdge);
-    for (Vx_graphic& piece : omForeground_.pieces) piece.y = groundY;
+    for (Vx_graphic& piece : omForeground_.pieces) piece.y = baselevel;
 }
 
 void ShopScenery::scroll() {

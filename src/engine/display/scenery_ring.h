@@ -13,6 +13,14 @@ namespace brambleroo {
 // Where a picture must start to cover the left edge of every screen shape.
 inline constexpr double sceneryLeftEdge = -476;
 
+// The y of every ground piece.
+inline constexpr int baselevel = 736;
+
+// The pictures of the two layers behind the lane, and the hills that a landscape begins with.
+inline constexpr std::array backgrounds{"gpBackground1", "gpBackground2", "gpBackground3"};
+inline constexpr std::array firstBackgrounds{backgrounds[0], backgrounds[1], backgrounds[2], backgrounds[1]};
+inline constexpr std::array midgrounds{"gpMidground1", "gpMidground2", "gpMidground3", "gpMidground4"};
+
 // How far past x 0 the right edge of a scrolling thing must be before it counts as gone.
 inline constexpr double distanceGap = 345;
 

@@ -8,9 +8,6 @@
 
 namespace brambleroo {
 
-// The ground line: the y of every ground piece.
-inline constexpr int baselevel = 736;
-
 // The four ground pictures. Obstacles stand only on the two decorated ones.
 enum class Turf { plain, decorated, richlyDecorated, gap };
 

@@ -6,10 +6,6 @@
 namespace brambleroo {
 namespace {
 
-constexpr std::array backgrounds{"gpBackground1", "gpBackground2", "gpBackground3"};
-constexpr std::array firstBackgrounds{backgrounds[0], backgrounds[1], backgrounds[2], backgrounds[1]};
-constexpr std::array midgrounds{"gpMidground1", "gpMidground2", "gpMidground3", "gpMidground4"};
-
 constexpr Sway backgroundSway{-0.25, frameRate};
 constexpr Sway midgroundSways[] = {{0.25, 20}, {0.5, 40}, {0.15, 70}, {0.4, 30}};
 
