@@ -7,6 +7,7 @@
 namespace brambleroo::bench {
 
 // Each group of figures is one file of this folder.
+void measureWindow(Report& report);
 void measureEngine(Report& report);
 void measureServer(Report& report);
 
@@ -16,6 +17,7 @@ struct Group {
 };
 
 inline constexpr Group groups[] = {
+    {"window", measureWindow},  // first, to start as cold as the game does
     {"engine", measureEngine},
     {"server", measureServer},
 };

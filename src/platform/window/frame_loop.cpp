@@ -7,7 +7,7 @@
 
 namespace brambleroo {
 
-void runFrameLoop(Window& window, Platform& platform, const std::function<bool()>& afterFrame) {
+void runFrameLoop(Window& window, Platform& platform, const std::function<bool(bool onTime)>& afterFrame) {
     WindowEvents events(window, platform);
     FramePacer pacer;
     for (events.poll(); !events.closed(); events.poll()) {
@@ -20,7 +20,7 @@ void runFrameLoop(Window& window, Platform& platform, const std::function<bool()
         pacer.frameBegan(FramePacer::Clock::now());
         platform.runFrame();
         window.show(platform.stage);
-        if (afterFrame && !afterFrame()) return;
+        if (afterFrame && !afterFrame(FramePacer::Clock::now() <= pacer.nextFrame())) return;
         std::this_thread::sleep_until(pacer.nextFrame());
     }
 }

@@ -7,7 +7,9 @@
 
 namespace brambleroo {
 
-// Runs and shows frames in real time until the window is closed, or `afterFrame` answers false.
-void runFrameLoop(Window& window, Platform& platform, const std::function<bool()>& afterFrame = {});
+// Runs and shows frames in real time until the window is closed, or `afterFrame` answers false. That is
+// told whether the frame was shown before the next one fell due.
+void runFrameLoop(Window& window, Platform& platform,
+                  const std::function<bool(bool onTime)>& afterFrame = {});
 
 }  // namespace brambleroo

@@ -1,0 +1,40 @@
+#include <gmock/gmock.h>
+
+#include "support/child_process.h"
+
+namespace brambleroo {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
+    for (const auto& [option, answer] :
+         {std::pair{"--help", "--fullscreen"}, {"--version", "brambleroo 1."}}) {
+        ChildProcess game({GAME_PROGRAM, option}, {{"DISPLAY", ""}});
+        EXPECT_EQ(game.wait(), 0);
+        EXPECT_THAT(game.output(), HasSubstr(answer));
+    }
+}
+
+TEST(CommandLine, WhatKeepsTheGameFromStartingIsToldInOneLine) {
+    const struct {
+        std::string option;
+        Environment environment;
+        std::string complaint;
+    } cases[] = {
+        {"--jump", {}, "--jump"},
+        {"--window=wide", {}, "1280x720"},
+        {"--server=ftp://arcade.example", {}, "http"},
+        {"--fullscreen", {{"BRAMBLEROO_CONTENT_DIR", "/nowhere"}}, "/nowhere"},
+        {"--fullscreen", {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", ""}}, "no display"},
+        {"--fullscreen", {{"SDL_VIDEODRIVER", "offscreen"}}, "no display"},
+    };
+    for (const auto& [option, environment, complaint] : cases) {
+        ChildProcess game({GAME_PROGRAM, option}, environment);
+        EXPECT_EQ(game.wait(), 1) << complaint;
+        EXPECT_THAT(game.errors(), testing::MatchesRegex("brambleroo: [^\n]*" + complaint + "[^\n]*\n"));
+    }
+}
+
+}  // namespace
+}  // namespace brambleroo
