@@ -31,10 +31,7 @@ bool isPaste(const SDL_Keysym& key) {
 }  // namespace
 
 void WindowEvents::poll() {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        handle(event);
-        followTextEntry();  // the very next event may be a key for the field just pressed
-    }
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
     followTextEntry();
 }
 
@@ -42,7 +39,7 @@ void WindowEvents::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
         case SDL_WINDOWEVENT: handleWindow(event.window); break;
-        case SDL_MOUSEMOTION: platform_.pointers.move(mouse, onStage(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEMOTION: move(mouse, onStage(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: handleMouseButton(event.button); break;
         case SDL_FINGERDOWN:
@@ -69,7 +66,7 @@ void WindowEvents::handleMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.state == SDL_PRESSED) {
         press(mouse, onStage(event.x, event.y));
     } else {
-        platform_.pointers.release(mouse, onStage(event.x, event.y));
+        release(mouse, onStage(event.x, event.y));
     }
 }
 
@@ -81,9 +78,9 @@ void WindowEvents::handleFinger(const SDL_TouchFingerEvent& event) {
     if (event.type == SDL_FINGERDOWN) {
         press(event.fingerId, place);
     } else if (event.type == SDL_FINGERMOTION) {
-        platform_.pointers.move(event.fingerId, place);
+        move(event.fingerId, place);
     } else {
-        platform_.pointers.release(event.fingerId, place);
+        release(event.fingerId, place);
         platform_.pointers.leave(event.fingerId);
     }
 }
@@ -93,9 +90,23 @@ void WindowEvents::handleKey(const SDL_Keysym& key) {
     if (const auto edit = editKey(key)) platform_.keyboard.keyPressed.emit(*edit);
 }
 
+// What lies under the black bars is not there for the player, but a drag may run on over them.
 void WindowEvents::press(Pointers::Id id, Point place) {
-    // What lies under the black bars is not there for the player.
-    if (platform_.stage.shownArea().contains(place)) platform_.pointers.press(id, place);
+    if (!platform_.stage.shownArea().contains(place)) return;
+    held_.insert(id);
+    platform_.pointers.press(id, place);
+}
+
+void WindowEvents::move(Pointers::Id id, Point place) {
+    if (held_.contains(id) || platform_.stage.shownArea().contains(place)) {
+        platform_.pointers.move(id, place);
+    } else {
+        platform_.pointers.leave(id);
+    }
+}
+
+void WindowEvents::release(Pointers::Id id, Point place) {
+    if (held_.erase(id) > 0) platform_.pointers.release(id, place);
 }
 
 void WindowEvents::paste() {
@@ -108,18 +119,17 @@ void WindowEvents::setMinimised(bool minimised) {
     (minimised ? platform_.deactivated : platform_.activated).emit();
 }
 
+// The field's place changes too: with the focus, and with the window's size.
 void WindowEvents::followTextEntry() {
     const bool wanted = platform_.keyboard.entryRequested();
-    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-    if (!wanted) {
-        SDL_StopTextInput();
-        return;
-    }
     const Rect field = platform_.stage.fitInto(window_.size()).map(platform_.keyboard.entryField());
-    const SDL_Rect area{static_cast<int>(field.x), static_cast<int>(field.y), static_cast<int>(field.width),
-                        static_cast<int>(field.height)};
-    SDL_SetTextInputRect(&area);
-    SDL_StartTextInput();
+    if (wanted && std::exchange(entryField_, field) != field) {
+        const SDL_Rect area{static_cast<int>(field.x), static_cast<int>(field.y),
+                            static_cast<int>(field.width), static_cast<int>(field.height)};
+        SDL_SetTextInputRect(&area);
+    }
+    if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
+    if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
 }
 
 Point WindowEvents::onStage(double x, double y) const {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <set>
+
 #include "platform/platform.h"
 #include "platform/window/window.h"
 
@@ -25,6 +27,8 @@ private:
     void handleFinger(const SDL_TouchFingerEvent& event);
     void handleKey(const SDL_Keysym& key);
     void press(Pointers::Id id, Point place);
+    void move(Pointers::Id id, Point place);
+    void release(Pointers::Id id, Point place);
     void paste();
     void setMinimised(bool minimised);
     void followTextEntry();
@@ -32,6 +36,8 @@ private:
 
     Window& window_;
     Platform& platform_;
+    std::set<Pointers::Id> held_;  // pressed on the stage and not yet released
+    Rect entryField_;              // in the window, as the desktop was last told
     bool closed_ = false;
     bool minimised_ = false;
 };
