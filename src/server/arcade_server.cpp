@@ -14,8 +14,12 @@ ArcadeServer::ArcadeServer(const ServerSettings& settings, const Clock& clock)
       router_({database_, catalogue_, accounts_, reminders_, clock}, settings.cipher, settings.servedFolder),
       http_(listenOn(settings.listen), std::bind_front(&Router::dispatch, &router_)) {}
 
-void ArcadeServer::tidy() try { reminders_.withdrawExpired(); } catch (const std::exception& trouble) {
-    logLine(trouble.what());
+void ArcadeServer::tidy() {
+    try {
+        reminders_.withdrawExpired();
+    } catch (const std::exception& trouble) {
+        logLine(trouble.what());
+    }
 }
 
 }  // namespace brambleroo::server

@@ -22,9 +22,10 @@ public:
     void executeLoad(std::function<void()> whenLoaded);
 
     bool loading() const { return vxLoaderState_ == State::loading; }
-    double loadingProgress() const {
-        return loadingProgress_;
-    }                                                       // on a square curve, and exactly 1 at the end
+
+    // On a square curve, and exactly 1 at the end.
+    double loadingProgress() const { return loadingProgress_; }
+
     int numItemsToLoad() const { return numItemsToLoad_; }  // files asked for by the last load
     int numLoadedItems() const { return numLoadedItems_; }  // assets wanted by it, loaded before or not
 

@@ -17,9 +17,8 @@ enum class HttpStatus : unsigned {
 
 struct HttpRequest {
     std::string method;
-    std::string path;  // unescaped, without its query
-    std::string
-        origin;  // "scheme://host:port" as the client reached us; empty when it gave no plausible host
+    std::string path;    // unescaped, without its query
+    std::string origin;  // "scheme://host:port" as the client reached us; empty without a plausible host
     std::string body;
 };
 

@@ -6,6 +6,7 @@ namespace brambleroo::server {
 namespace {
 
 constexpr std::int64_t schemaVersion = 1;
+constexpr Sql stampVersion = "PRAGMA user_version = 1";  // a pragma takes no parameter
 
 // Times are milliseconds since 1970. Names are folded by us, because NOCASE knows only ASCII.
 constexpr Sql schema[] = {
@@ -36,7 +37,7 @@ constexpr Sql schema[] = {
         game    TEXT NOT NULL,
         record  TEXT NOT NULL,
         PRIMARY KEY (account, game)
-    ) STRICT, WITHOUT ROWID)",     "PRAGMA user_version = 1",
+    ) STRICT, WITHOUT ROWID)",
 };
 
 }  // namespace
@@ -45,6 +46,7 @@ ArcadeDatabase::ArcadeDatabase(const std::filesystem::path& file) : Database(fil
     Transaction transaction(*this);
     if (transaction.run("SELECT 1 FROM sqlite_schema").empty()) {
         for (const Sql statement : schema) transaction.run(statement);
+        transaction.run(stampVersion);
     }
     if (transaction.run("PRAGMA user_version").at(0).integer(0) != schemaVersion) {
         throw std::runtime_error("cannot use " + file.string() +
