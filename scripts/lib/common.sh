@@ -17,10 +17,15 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configure PRESET
+configure() {
+    cmake --preset "$1" --log-level=WARNING >/dev/null
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
-    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    configure "$preset"
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
