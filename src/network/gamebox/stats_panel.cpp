@@ -11,11 +11,11 @@ constexpr double margin = 44;
 constexpr double innerWidth = area.width - 2 * margin;
 constexpr Point headingPlace{margin, 20};
 constexpr RoundedRect ruleForm{{margin, 104, innerWidth, 4}, 4};
-constexpr Point linesPlace{margin, 128};
+constexpr Point linesPlace{margin, 124};
 
-// Ten lines fill the frame.
-constexpr TextStyle linesStyle{.size = 40, .color = look::white, .leading = 4};
-constexpr TextFrame linesFrame{.width = innerWidth, .height = 525, .overflow = Overflow::shrink};
+// Eight lines fill the frame; more are set smaller.
+constexpr TextStyle linesStyle{.size = 48, .color = look::white, .leading = 10};
+constexpr TextFrame linesFrame{.width = innerWidth, .height = 531, .overflow = Overflow::shrink};
 
 }  // namespace
 

@@ -18,10 +18,10 @@ constexpr Point editControlCenter{290, 584};
 constexpr Point editIconPlace{-160, -28};
 constexpr Point editCaptionPlace{-92, -42};
 
-constexpr double textLeft = 584;
+constexpr double textLeft = 568;
 constexpr Point namePlace{textLeft, 282};
-constexpr TextFrame nameFrame = look::oneLine(890, 124);
-constexpr look::CoinLabelLook rankLook{.room = {textLeft, 404, 660, 66},
+constexpr TextFrame nameFrame = look::oneLine(916, 124);
+constexpr look::CoinLabelLook rankLook{.room = {textLeft, 404, 690, 66},
                                        .style = look::bold(52, look::accent),
                                        .coinScale = 0.4,
                                        .suffix = " earned"};

@@ -1,0 +1,192 @@
+#include "network/mainpage/page_fixture.h"
+#include "platform/display/bitmap.h"
+
+namespace brambleroo {
+namespace {
+
+using protocol::Form;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+constexpr const char* strip = "mainPageGameBox";
+constexpr double home = 830;
+constexpr double sampleFullHeight = 40 + 1281 + 260;
+
+class GameStripTest : public MainPageTest {
+protected:
+    const Node& box(int index) const { return device.node(strip + std::to_string(index)); }
+    double stripY() const { return device.node(strip).y; }
+
+    // The y of each box in the order of the ids, and -1 for one that does not show.
+    std::vector<double> places() const {
+        std::vector<double> found;
+        for (const Node* each : device.node(strip).children()) found.push_back(each->visible ? each->y : -1);
+        return found;
+    }
+
+    // Taps a point of a box's own space.
+    void tapIn(int index, Point place) {
+        device.tap(box(index).toStage().map(place));
+        device.wait(0.4);
+    }
+    void tapPlay(int index) { tapIn(index, {100, 266}); }
+    void tapFoldLabel(int index) { tapIn(index, {150, 600}); }
+};
+
+TEST_F(GameStripTest, OrdersTheBoxesByTheirTimeStampsAsTextsAndKeepsEqualOnesInOrder) {
+    const auto stamped = [](const char* stamp) { return sampleGame({{"timeStamp", stamp}}); };
+    listGames({{1, stamped("10")}, {2, stamped("9")}, {3, stamped("10")}, {4, stamped("95")}});
+    open();
+    EXPECT_THAT(places(), ElementsAre(1380, 690, 2070, 0));
+}
+
+TEST_F(GameStripTest, MakesNoMoreBoxesThanAreCountedOrListed) {
+    listGames({{1, sampleGame()}, {3, sampleGame()}});
+    setProfile({{"listOfActiveGames", "03|1"}, {"numberOfGames", "1.9"}});
+    open();
+    EXPECT_THAT(server.calls(protocol::script::gameBox),
+                ElementsAre(Form{{"gameID", "3"}, {"userID", ScriptedArcade::userID}}));
+
+    setProfile({{"numberOfGames", "2000000000"}});
+    device.closeArcade();
+    device.openArcade();
+    device.awaitMainPage();
+    EXPECT_THAT(places(), ElementsAre(0, 690));
+}
+
+TEST_F(GameStripTest, AnExpandedBoxPushesTheRestDownAndCollapsingSendsTheStripHome) {
+    listGames({{1, sampleGame()}, {2, sampleGame()}, {3, sampleGame()}});
+    open();
+    tapFoldLabel(0);
+    EXPECT_THAT(places(), ElementsAre(0, sampleFullHeight + 10, sampleFullHeight + 700));
+    tapFoldLabel(0);
+    EXPECT_THAT(places(), ElementsAre(0, 690, 1380));
+
+    tapFoldLabel(0);
+    device.scroll(strip, -900);
+    ASSERT_EQ(stripY(), home - 900);
+    device.press("gameBoxCollapseTextField");
+    EXPECT_EQ(stripY(), home);
+    EXPECT_THAT(places(), ElementsAre(0, 690, 1380));
+}
+
+TEST_F(GameStripTest, DragsWithinItsBoundsAndSnapsBackWhenLetGoLow) {
+    listGames({{1, sampleGame()}, {2, sampleGame()}});
+    open();
+    EXPECT_EQ(device.scroll(strip, 900), 1604);
+    EXPECT_EQ(stripY(), home);
+    device.scroll(strip, -19);
+    EXPECT_EQ(stripY(), home);
+    device.scroll(strip, -330);
+    EXPECT_EQ(stripY(), 500);
+    EXPECT_EQ(device.scroll(strip, -900), -68);
+
+    device.press("earnPointsSprite");
+    device.press("earnPointsSprite");
+    EXPECT_EQ(stripY(), home);
+}
+
+TEST_F(GameStripTest, ASingleBoxCanBeRaisedOnlyWhenItIsExpanded) {
+    open();
+    EXPECT_EQ(device.scroll(strip, -300), home);
+    EXPECT_EQ(device.scroll(strip, 800), 1522);
+    tapFoldLabel(0);
+    device.scroll(strip, -900);
+    EXPECT_EQ(device.scroll(strip, -900), 912 - sampleFullHeight);
+}
+
+TEST_F(GameStripTest, LaysOutTheInventoryAndTheAchievementsUnderIt) {
+    open();
+    std::vector<Point> pictures;
+    std::map<std::string, Point> texts;
+    for (const Node* part : device.node("gameBoxSprite").children()) {
+        if (dynamic_cast<const Bitmap*>(part)) pictures.push_back({part->x, part->y});
+        for (const std::string& text : Visitor::textsIn(*part)) texts[text] = {part->x, part->y};
+    }
+    EXPECT_THAT(pictures, ElementsAre(Point{40, 712}, Point{386, 712}, Point{732, 712}, Point{1078, 712}, Point{40, 908}));
+    EXPECT_EQ(texts, (std::map<std::string, Point>{{"INVENTORY", {22, 629.5}},
+                                                   {"ACHIEVEMENTS", {22, 1085.5}},
+                                                   {"First", {30, 1175.5}},
+                                                   {"Second", {715, 1175.5}},
+                                                   {"Third", {30, 1319.5}},
+                                                   {"collapse ¬", {18, 1463.5}}}));
+}
+
+TEST_F(GameStripTest, AGameNeverActivatedIsDimmedAndStillExpands) {
+    listGames({{2, sampleGame({{"gameXP", "0"}})}, {3, sampleGame({{"gameXP", "00"}})}});
+    open();
+    EXPECT_THAT(Visitor::textsIn(box(0)), IsSupersetOf({"ACTIVATE TO EARN 50", "Best: 12 m\nCoins: 34"}));
+    EXPECT_THAT(Visitor::textsIn(box(1)), testing::Not(testing::Contains("ACTIVATE TO EARN 50")));
+    EXPECT_EQ(device.node("gameBoxSprite").alpha, 0.25);
+    EXPECT_EQ(device.node("gameBoxPlaySprite").alpha, 1);
+    tapFoldLabel(0);
+    EXPECT_EQ(box(1).y, sampleFullHeight + 10);
+}
+
+TEST_F(GameStripTest, PlayOpensAnotherGamesStoreIfItIsAWebAddressAndReturnsToThisGame) {
+    listGames({{1, sampleGame({{"timeStamp", "1"}})}, {2, sampleGame()}, {3, sampleGame({{"androidURL", "file:///x"}})}});
+    open();
+    device.tap(box(1).toStage().map(Point{100, 266}));  // the second press only restarts the shrink
+    tapPlay(1);
+    device.scroll(strip, -690);
+    tapPlay(2);
+    EXPECT_THAT(device.opened, ElementsAre("https://android.example/phone"));
+
+    device.scroll(strip, -690);
+    tapPlay(0);
+    EXPECT_FALSE(device.arcadeOpen());
+}
+
+TEST_F(GameStripTest, ABoxThatCannotBeCompletedIsLeftOut) {
+    listGames({{1, {{"result", "Unknown game"}}},
+               {2, sampleGame()},
+               {3, sampleGame()},
+               {4, sampleGame()},
+               {5, sampleGame({{"highlightedAchievements", "0"}})},
+               {6, sampleGame()}});
+    server.on(fileAt("Games/2/gameIcon.png"), {.status = 404});
+    server.on(fileAt("Games/3/inventorySpriteSheet.xml"), {"<sheet"});
+    server.on(fileAt("Games/4/inventorySpriteSheet.xml"), {R"(<sheet><sprite w="99999" h="99999"/></sheet>)"});
+    open();
+    EXPECT_THAT(places(), ElementsAre(-1, -1, -1, -1, -1, 0));
+}
+
+TEST_F(GameStripTest, ThePageWaitsTwentySecondsForASilentBox) {
+    listGames({{1, {}}, {2, sampleGame()}});
+    openUntil([&] { return device.has("gameBoxSprite"); });
+    device.wait(17);
+    device.press("mainPageEditProfileTextSprite");
+    EXPECT_FALSE(device.shows("done editing"));
+    EXPECT_THAT(places(), ElementsAre(-1, -1));
+
+    device.wait(1.1);
+    EXPECT_THAT(places(), ElementsAre(-1, 0));
+    device.press("mainPageEditProfileTextSprite");
+    EXPECT_TRUE(device.shows("done editing"));
+}
+
+TEST_F(GameStripTest, ThePageBecomesReadyWithNoGames) {
+    listGames({});
+    open();
+    EXPECT_THAT(places(), IsEmpty());
+    device.press("mainPageEditProfileTextSprite");
+    EXPECT_TRUE(device.shows("done editing"));
+}
+
+TEST_F(GameStripTest, TheBoxesDoWithoutACoinThatIsMissingOrLate) {
+    server.on(fileAt("General/XPcoin.png"), {.status = 404});
+    open();
+    EXPECT_THAT(places(), ElementsAre(0));
+
+    device.closeArcade();
+    server.on(fileAt("General/XPcoin.png"), {.held = true});
+    device.openArcade();
+    device.receiveUntil([&] { return device.has("mainPage"); });
+    device.wait(20);
+    device.receive();
+    EXPECT_THAT(places(), ElementsAre(0));
+}
+
+}  // namespace
+}  // namespace brambleroo
