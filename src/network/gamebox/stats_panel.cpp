@@ -13,9 +13,9 @@ constexpr Point headingPlace{margin, 20};
 constexpr RoundedRect ruleForm{{margin, 104, innerWidth, 4}, 4};
 constexpr Point linesPlace{margin, 124};
 
-// Eight lines fill the frame; more are set smaller.
+// Seven lines fit; more are set smaller.
 constexpr TextStyle linesStyle{.size = 48, .color = look::white, .leading = 10};
-constexpr TextFrame linesFrame{.width = innerWidth, .height = 531, .overflow = Overflow::shrink};
+constexpr TextFrame linesFrame{.width = innerWidth, .height = 516, .overflow = Overflow::shrink};
 
 }  // namespace
 

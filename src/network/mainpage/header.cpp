@@ -20,6 +20,7 @@ constexpr Point editCaptionPlace{-92, -42};
 
 constexpr double textLeft = 568;
 constexpr Point namePlace{textLeft, 282};
+constexpr TextStyle nameStyle = look::bold(92);  // shrinks far enough for the widest name of 24 letters
 constexpr TextFrame nameFrame = look::oneLine(916, 124);
 constexpr look::CoinLabelLook rankLook{.room = {textLeft, 404, 690, 66},
                                        .style = look::bold(52, look::accent),
@@ -39,7 +40,7 @@ Header::Header(Node& page, const MainPageContext& context, const LoginReply& pro
       avatar_(*this, avatarPlace, avatarSide, avatarCorner, look::black),
       editControl_(*this, "mainPageEditProfileTextSprite", context.platform.timeline, pageEasing),
       editCaption_(editControl_, editCaptionPlace, look::regular(46, look::accent), look::oneLine(270, 84)),
-      playerName_(*this, namePlace, look::bold(100), nameFrame),
+      playerName_(*this, namePlace, nameStyle, nameFrame),
       rankLine_(*this, rankLook),
       spendablePoints_(*this, pointsLook) {
     masthead_.moveTo(

@@ -49,8 +49,8 @@ struct FeedPost {
 
 // The two texts of the invite dialog, in their order.
 struct Invitation {
-    std::string message;
     std::string title;
+    std::string message;
 };
 
 // The device's way to Facebook and Twitter. Events and results come between frames, never inside a call.

@@ -47,13 +47,16 @@ TEST(CardContent, ShowsEarnedAchievementsAndOwnedItemsAlone) {
 }
 
 TEST(CardContent, HasNoMoreEntriesOrItemsThanFramesOrThanAreCounted) {
-    const Form boastful{{"numOfAchievements", "2000000000"}, {"numOfInventory", "9e99"}, {"inventoryArray", "11111111"}};
+    const Form boastful{
+        {"numOfAchievements", "2000000000"}, {"numOfInventory", "9e99"}, {"inventoryArray", "11111111"}};
     const CardContent content = CardContent::assemble(record(boastful), sampleFiles()).value();
     EXPECT_EQ(content.achievements.size(), 3U);
     EXPECT_EQ(content.ownedItems.size(), 6U);
 
     for (const auto& [count, owned] : {std::pair{"3", 2U}, {"-1", 0U}, {"many", 0U}}) {
-        EXPECT_EQ(CardContent::assemble(record({{"numOfInventory", count}}), sampleFiles())->ownedItems.size(), owned);
+        EXPECT_EQ(
+            CardContent::assemble(record({{"numOfInventory", count}}), sampleFiles())->ownedItems.size(),
+            owned);
     }
 }
 
@@ -83,8 +86,9 @@ TEST(SheetCutting, RestoresATrimmedFrameAndLeavesOutWhatLiesBeyondTheSheet) {
 
 TEST(SheetCutting, RefusesFramesOfAbsurdSize) {
     const auto frame = [](int width, int height) { return SheetFrame{{0, 0, 1, 1}, 0, 0, width, height}; };
-    for (const SheetData& frames : {SheetData{frame(0, 5)}, SheetData{frame(5, -5)},
-                                    SheetData{frame(2'000'000'000, 2'000'000'000)}, SheetData(1000, frame(2000, 2000))}) {
+    for (const SheetData& frames :
+         {SheetData{frame(0, 5)}, SheetData{frame(5, -5)}, SheetData{frame(2'000'000'000, 2'000'000'000)},
+          SheetData(1000, frame(2000, 2000))}) {
         EXPECT_FALSE((DownloadedSheet{numberedSheet(1).pixels, frames}.cut(frames.size())));
     }
 }
@@ -96,7 +100,9 @@ TEST(GameBoxReply, ListsTenStatisticsAtMostAndAMissingValueAsEmpty) {
 }
 
 TEST(GameBoxReply, PicksTheStoreOfTheDevice) {
-    const auto link = [](const char* system, const char* type) { return record().storeLink({system, "", type}); };
+    const auto link = [](const char* system, const char* type) {
+        return record().storeLink({system, "", type});
+    };
     EXPECT_EQ(link("apple", "mobile"), "https://apple.example/phone");
     EXPECT_EQ(link("apple", "tablet"), "https://apple.example/tablet");
     EXPECT_EQ(link("android", "mobile"), "https://android.example/phone");

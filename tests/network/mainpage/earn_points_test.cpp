@@ -97,8 +97,8 @@ TEST_F(EarnPointsTest, EachDialogGetsItsOwnTexts) {
         device.wait(1);
         device.receive();
     }
-    EXPECT_THAT(device.opened,
-                ElementsAre(HasSubstr("quote=t7%0At8"), HasSubstr("quote=t0%0At1%0At2&href=t3"), HasSubstr("text=t5")));
+    EXPECT_THAT(device.opened, ElementsAre(HasSubstr("quote=t7%0at8"),
+                                           HasSubstr("quote=t0%0at1%0at2&href=t3"), HasSubstr("text=t5")));
 }
 
 TEST_F(EarnPointsTest, DragsWithinItsBoundsAndOpensAtHome) {

@@ -87,6 +87,15 @@ TEST_F(GameStripTest, DragsWithinItsBoundsAndSnapsBackWhenLetGoLow) {
     EXPECT_EQ(stripY(), home);
 }
 
+TEST_F(GameStripTest, FollowsTheClientsOrientationAndTestMode) {
+    device.pibbit().init({.deviceOrientation = "portrait", .test = true, .numOfTestGames = 2});
+    device.settle();
+    listGames({{2, sampleGame()}, {3, sampleGame()}, {4, sampleGame()}});
+    open();
+    EXPECT_THAT(places(), ElementsAre(0, 690));
+    EXPECT_EQ(device.scroll(strip, -900), 1182 - 980);
+}
+
 TEST_F(GameStripTest, ASingleBoxCanBeRaisedOnlyWhenItIsExpanded) {
     open();
     EXPECT_EQ(device.scroll(strip, -300), home);
@@ -104,7 +113,8 @@ TEST_F(GameStripTest, LaysOutTheInventoryAndTheAchievementsUnderIt) {
         if (dynamic_cast<const Bitmap*>(part)) pictures.push_back({part->x, part->y});
         for (const std::string& text : Visitor::textsIn(*part)) texts[text] = {part->x, part->y};
     }
-    EXPECT_THAT(pictures, ElementsAre(Point{40, 712}, Point{386, 712}, Point{732, 712}, Point{1078, 712}, Point{40, 908}));
+    EXPECT_THAT(pictures, ElementsAre(Point{40, 712}, Point{386, 712}, Point{732, 712}, Point{1078, 712},
+                                      Point{40, 908}));
     EXPECT_EQ(texts, (std::map<std::string, Point>{{"INVENTORY", {22, 629.5}},
                                                    {"ACHIEVEMENTS", {22, 1085.5}},
                                                    {"First", {30, 1175.5}},
@@ -125,7 +135,9 @@ TEST_F(GameStripTest, AGameNeverActivatedIsDimmedAndStillExpands) {
 }
 
 TEST_F(GameStripTest, PlayOpensAnotherGamesStoreIfItIsAWebAddressAndReturnsToThisGame) {
-    listGames({{1, sampleGame({{"timeStamp", "1"}})}, {2, sampleGame()}, {3, sampleGame({{"androidURL", "file:///x"}})}});
+    listGames({{1, sampleGame({{"timeStamp", "1"}})},
+               {2, sampleGame()},
+               {3, sampleGame({{"androidURL", "file:///x"}})}});
     open();
     device.tap(box(1).toStage().map(Point{100, 266}));  // the second press only restarts the shrink
     tapPlay(1);
@@ -147,7 +159,8 @@ TEST_F(GameStripTest, ABoxThatCannotBeCompletedIsLeftOut) {
                {6, sampleGame()}});
     server.on(fileAt("Games/2/gameIcon.png"), {.status = 404});
     server.on(fileAt("Games/3/inventorySpriteSheet.xml"), {"<sheet"});
-    server.on(fileAt("Games/4/inventorySpriteSheet.xml"), {R"(<sheet><sprite w="99999" h="99999"/></sheet>)"});
+    server.on(fileAt("Games/4/inventorySpriteSheet.xml"),
+              {R"(<sheet><sprite w="99999" h="99999"/></sheet>)"});
     open();
     EXPECT_THAT(places(), ElementsAre(-1, -1, -1, -1, -1, 0));
 }

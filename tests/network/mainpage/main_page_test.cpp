@@ -18,7 +18,11 @@ TEST_F(MainPageTest, ARefreshRewritesTheHeaderAndItsCoinsFollow) {
     const PicturePtr firstAvatar = avatar.picture();
     ASSERT_TRUE(firstAvatar);
 
-    setProfile({{"userName", "<b>Ivy</b>"}, {"rank", "2"}, {"rankName", "Sapling"}, {"totalXP", "98765"}, {"currentXP", "4321"}});
+    setProfile({{"userName", "<b>Ivy</b>"},
+                {"rank", "2"},
+                {"rankName", "Sapling"},
+                {"totalXP", "98765"},
+                {"currentXP", "4321"}});
     device.press(earnButton);
     device.press("linkFacebook");
     device.answer("Link");
@@ -37,11 +41,12 @@ TEST_F(MainPageTest, TheRankCannotSteerTheAvatarsPath) {
     open();
     const auto asked = server.requests(fileAt("AvatarPNG/Pibbit_Avatar/../../Docs/x?.png"));
     ASSERT_EQ(asked.size(), 1U);
-    EXPECT_THAT(asked[0].head, testing::HasSubstr("Pibbit_Avatar%2F..%2F..%2FDocs%2Fx%3F.png"));
+    EXPECT_THAT(asked[0].head, testing::HasSubstr("Pibbit_Avatar%2f..%2f..%2fDocs%2fx%3f.png"));
 }
 
 TEST_F(MainPageTest, TheNewsMovesThreeLinesEverySevenSecondsAndNeverToItsLastPosition) {
-    server.on(fileAt("General/NewsFeed.txt"), {"<b>1</b><br>2<br>3<br>4<br>5<br>6<br>7<br>8<br>9<br>10<br>11<br>12"});
+    server.on(fileAt("General/NewsFeed.txt"),
+              {"<b>1</b><br>2<br>3<br>4<br>5<br>6<br>7<br>8<br>9<br>10<br>11<br>12"});
     open();
     const auto& news = dynamic_cast<const TextField&>(device.node("mainPageNewsFeedTextField"));
     device.wait(5);  // the page has stood for 1.6 s

@@ -106,12 +106,15 @@ void MainPageTest::listGames(const std::map<int, Form>& records) {
     for (const auto& [id, record] : records) {
         ids.push_back(std::to_string(id));
         for (const auto& file : std::filesystem::directory_iterator(contentFolder / "arcade/Games/1")) {
-            server.on(fileAt("Games/" + ids.back() + "/" + file.path().filename().string()), {contentsOf(file)});
+            server.on(fileAt("Games/" + ids.back() + "/" + file.path().filename().string()),
+                      {contentsOf(file)});
         }
     }
-    setProfile({{"numberOfGames", std::to_string(ids.size())}, {"listOfActiveGames", protocol::joinList(ids)}});
+    setProfile(
+        {{"numberOfGames", std::to_string(ids.size())}, {"listOfActiveGames", protocol::joinList(ids)}});
     server.onEach(ScriptedArcade::pathOf(protocol::script::gameBox), [records](const auto& request) {
-        const Form& record = records.at(std::stoi(protocol::Cipher({}).openRequest(request.body)->text("gameID")));
+        const Form& record =
+            records.at(std::stoi(protocol::Cipher({}).openRequest(request.body)->text("gameID")));
         return ScriptedServer::Reply{.body = record.encode(), .held = record == Form{}};
     });
 }

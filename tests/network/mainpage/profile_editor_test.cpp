@@ -51,7 +51,8 @@ TEST_F(ProfileEditorTest, SendsNothingThatIsIncompleteMistypedOrBeyondTheCipher)
 }
 
 TEST_F(ProfileEditorTest, ARefusalIsShownAndChangesNothing) {
-    for (const auto& [reply, status] : {std::pair{Form{{"result", "Taken"}}, "Taken"}, {Form{{"a", "b"}}, "Try again later"}}) {
+    for (const auto& [reply, status] :
+         {std::pair{Form{{"result", "Taken"}}, "Taken"}, {Form{{"a", "b"}}, "Try again later"}}) {
         server.reply(userMaintenance, reply);
         device.submitName(" Ivy ");
         device.receive();
@@ -65,7 +66,8 @@ TEST_F(ProfileEditorTest, ARefusalIsShownAndChangesNothing) {
 
 TEST_F(ProfileEditorTest, SavesWhatWasSentWhateverHappensWhileTheRepliesAreOnTheirWay) {
     const auto rename = server.hold(userMaintenance, success, [&] { device.submitName("Ivy"); });
-    const auto repass = server.hold(userMaintenance, success, [&] { device.submitPassword("old", "new", "new"); });
+    const auto repass =
+        server.hold(userMaintenance, success, [&] { device.submitPassword("old", "new", "new"); });
     device.submitName("Holly");
     device.press(editControl);
     server.release(repass);
@@ -74,8 +76,9 @@ TEST_F(ProfileEditorTest, SavesWhatWasSentWhateverHappensWhileTheRepliesAreOnThe
 
     device.press(editControl);
     EXPECT_EQ(std::ranges::count(device.texts(), "Success"), 2);
-    EXPECT_THAT(server.calls(userMaintenance),
-                ElementsAre(testing::_, Form{{"userName", "Hazel"}, {"password", "old"}, {"newPassword", "new"}}));
+    EXPECT_THAT(
+        server.calls(userMaintenance),
+        ElementsAre(testing::_, Form{{"userName", "Hazel"}, {"password", "old"}, {"newPassword", "new"}}));
     EXPECT_EQ(nextSignIn(), (Form{{"userName", "Ivy"}, {"password", "new"}}));
 }
 

@@ -38,7 +38,8 @@ TEST_F(RealMainPage, ShowsThePlayersPointsNewsAndProgress) {
     const std::vector<std::string> texts = Visitor::textsIn(device->node("mainPage"));
     EXPECT_THAT(texts, IsSupersetOf({"Hazel", "Little Beetle: 50", "50", "Brambleroo"}));
     EXPECT_THAT(texts, Contains(HasSubstr("Welcome to Quillomar Arcade!")));
-    EXPECT_THAT(texts, Contains(AllOf(HasSubstr("High score: 1234 m"), HasSubstr("Coins: 777"), HasSubstr("Animals: 5 of 16"))));
+    EXPECT_THAT(texts, Contains(AllOf(HasSubstr("High score: 1234 m"), HasSubstr("Coins: 777"),
+                                      HasSubstr("Animals: 5 of 16"))));
 
     // The server's `shapeSize` leaves room for everything above the last label.
     const Node& collapse = device->node("gameBoxCollapseTextField");
@@ -55,8 +56,11 @@ TEST_F(RealMainPage, EachSocialActionEarnsItsPointsAndIsThenRedeemed) {
     device->press("earnPointsSprite");
     device->press("linkFacebook");
     device->answer("Link");
-    for (const Action& action : {Action{"inviteFriends", true, "150"}, {"postToWall", true, "200"}, {"tweet", true, "250"},
-                                 {"likePibbit", false, "450"}, {"likeWendlo", false, "650"}}) {
+    for (const Action& action : {Action{"inviteFriends", true, "150"},
+                                 {"postToWall", true, "200"},
+                                 {"tweet", true, "250"},
+                                 {"likePibbit", false, "450"},
+                                 {"likeWendlo", false, "650"}}) {
         device->scroll("earnPointsPageSprite", -160);
         device->tap(action.button);
         device->wait(0.1);
