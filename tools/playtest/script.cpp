@@ -135,6 +135,7 @@ void runScript(Driver& driver, std::istream& script, std::ostream& output) {
             throw std::runtime_error("line " + std::to_string(number) + ": " + error.what());
         }
     }
+    if (script.bad()) throw std::runtime_error("the script cannot be read");
 }
 
 }  // namespace brambleroo
