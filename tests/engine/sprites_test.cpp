@@ -39,6 +39,18 @@ TEST(SpriteSheetXml, CutsNumbersTowardZeroAndKnowsUntrimmedFrames) {
                                             FieldsAre(FieldsAre(0, 0, 7, 8), 0, 0, 7, 8)));
 }
 
+TEST(SpriteSource, CutsEachFrameOutOfTheSheetAndLeavesWhatLiesOutsideClear) {
+    Picture sheet(2, 2);
+    std::ranges::copy(std::array{1U, 2U, 3U, 4U}, sheet.editPixels().begin());
+    const Vx_assetSource_animSprite source(sheet, {{{0, 1, 2, 1}}, {{1, 0, 2, 2}}});
+    const auto pixelsOf = [&](int frame) {
+        const auto pixels = source.frameArray.at(frame)->pixels();
+        return std::vector(pixels.begin(), pixels.end());
+    };
+    EXPECT_THAT(pixelsOf(0), ElementsAre(3, 4));
+    EXPECT_THAT(pixelsOf(1), ElementsAre(2, 0, 4, 0));
+}
+
 TEST_F(Sprites, ALoopSkipsOrHoldsFramesAndRestartsAtZeroExactly) {
     Vx_animSprite sprite(layer, processes, sourceOf(5));
     EXPECT_THAT(framesShown(sprite, 2), ElementsAre(0, 0));

@@ -5,6 +5,15 @@ namespace {
 
 using testing::ElementsAre;
 
+TEST(StartUp, SetsTheArcadeUpAndEndsInTheMenuWithItsMusicAndNoSave) {
+    ShellRig rig;
+    EXPECT_THAT(rig.arcade.options, testing::FieldsAre("android", "landscape", "mobile", 20, 0, 5, false, 0));
+    EXPECT_EQ(rig.arcade.awardsAskedFor, "1");
+    EXPECT_THAT(rig.screenLog, ElementsAre("+menus"));
+    EXPECT_TRUE(rig.root.sound.menuMusicChannel.playing());
+    EXPECT_EQ(rig.root.saveCount(), 0);
+}
+
 TEST(ScreenSwitch, CoversThenLeavesThenEntersThenFades) {
     ShellRig rig;
     LoadingScreen& cover = rig.root.loadingScreen;

@@ -31,8 +31,8 @@ public:
         RootAction failure;
     };
 
-    void init(const ArcadeOptions&) override {}
-    void updatePointAwards(const std::string&) override {}
+    void init(const ArcadeOptions& given) override { options = given; }
+    void updatePointAwards(const std::string& gameID) override { awardsAskedFor = gameID; }
     void syncGameState(const protocol::GameStateRecord& record) override { synced.push_back(record); }
     void earnPoints(const std::string&, const std::string&, const std::string&) override {}
     void earnBaselinePoints(const std::string&, const std::string&, const std::string&) override {}
@@ -42,6 +42,8 @@ public:
     bool loggedIn() const override { return false; }
     void activate() override {}
 
+    ArcadeOptions options;
+    std::string awardsAskedFor;
     std::vector<protocol::GameStateRecord> synced;
     std::vector<Spend> spends;
 };
