@@ -107,7 +107,6 @@ TEST_F(Journey, PointsBuyCoinsUntilTheyRunShort) {
     EXPECT_EQ(device.state().playerCoins, 30000);
     EXPECT_EQ(spendablePoints(), "25");
 
-    if (!device.findControl("omCoinXPButton1")) press(device, "omBuyCurrency");
     press(device, "omCoinXPButton1");
     device.receive();
     ASSERT_TRUE(comesUp(device, "EARN MORE"));

@@ -161,5 +161,16 @@ TEST_F(Sync, AnotherUserStartsAfreshAndTheFirstKeepsTheirProgress) {
     EXPECT_EQ(state.userID, "u8");
 }
 
+TEST_F(Sync, AnotherUserMustWaitUntilTheFirstOnesProgressIsSafe) {
+    reopenWithUnsyncedCoins({});
+    server.reply(script::login, ScriptedArcade::welcome("u8"));
+    server.reply(script::syncGame, {.fault = ScriptedServer::Fault::hangUp});
+    device.tapText("SIGN IN");
+    device.receive();
+    EXPECT_TRUE(device.shows("Try again later"));
+    EXPECT_EQ(state.userID, "u7");
+    EXPECT_EQ(state.playerCoins, 500);
+}
+
 }  // namespace
 }  // namespace brambleroo

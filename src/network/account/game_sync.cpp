@@ -18,9 +18,10 @@ void GameSync::syncGameState(const protocol::GameStateRecord& record) {
     }));
 }
 
-Handle GameSync::send(const protocol::GameStateRecord& record, ServerLink::ReplyHandler onReply) {
+Handle GameSync::send(const protocol::GameStateRecord& record, ServerLink::ReplyHandler onReply,
+                      ServerLink::FailureHandler onFailure) {
     return link_.call(protocol::script::syncGame, {{"information", protocol::recordText(record)}},
-                      std::move(onReply));
+                      std::move(onReply), std::move(onFailure));
 }
 
 void GameSync::syncGameHandler(const ServerReply& reply, std::int64_t saveCountWhenSent) {
@@ -36,27 +37,27 @@ void GameSync::syncGameHandler(const ServerReply& reply, std::int64_t saveCountW
     }
 }
 
-Handle GameSync::linkUser(const std::string& userID, std::function<void()> whenLinked) {
-    const auto link = [this, userID, whenLinked] {
-        root_.linkUser(userID);
-        whenLinked();
+Handle GameSync::linkUser(const std::string& userID, const Outcome& outcome) {
+    const auto link = [this, userID, outcome](bool free) {
+        if (free) root_.linkUser(userID);
+        outcome(free);
     };
     if (root_.state.userID != userID) return surrenderProgress(link);
-    link();
+    link(true);
     return {};
 }
 
-Handle GameSync::surrenderProgress(std::function<void()> whenCleared) {
+Handle GameSync::surrenderProgress(const Outcome& outcome) {
     if (!root_.linked()) {
-        whenCleared();
+        outcome(true);
         return {};
     }
+    const auto onReply = [this, outcome](const ServerReply& reply) {
+        if (answered(reply)) clearProgress();
+        outcome(answered(reply));
+    };
     const auto record = protocol::buildRecord(root_.state.progress(), root_.platform.now());
-    return send(record, [this, whenCleared](const ServerReply& reply) {
-        if (!answered(reply)) return;
-        clearProgress();
-        whenCleared();
-    });
+    return send(record, onReply, [outcome] { outcome(false); });
 }
 
 void GameSync::clearProgress() {

@@ -19,19 +19,22 @@ public:
     // again.
     void syncGameState(const protocol::GameStateRecord& record);
 
-    // Links the progress to that user and syncs it. Another user's progress is first surrendered.
-    Handle linkUser(const std::string& userID, std::function<void()> whenLinked);
+    // Hears whether it was done. That is at once, unless the server has to be asked.
+    using Outcome = std::function<void(bool done)>;
 
-    // Sends a linked device's progress to its account and, once the server has answered, clears it here.
-    // Without an answer nothing is cleared and `whenCleared` is not called; on an unlinked device it is
-    // called at once.
-    Handle surrenderProgress(std::function<void()> whenCleared);
+    // Links the progress to that user and syncs it. Another user's progress must first be surrendered.
+    Handle linkUser(const std::string& userID, const Outcome& outcome);
+
+    // Sends a linked device's progress to its account and clears it here, but only once the server has
+    // answered: until then this may be the only copy.
+    Handle surrenderProgress(const Outcome& outcome);
 
     // Puts the progress back to a first start, linked to nobody.
     void clearProgress();
 
 private:
-    Handle send(const protocol::GameStateRecord& record, ServerLink::ReplyHandler onReply);
+    Handle send(const protocol::GameStateRecord& record, ServerLink::ReplyHandler onReply,
+                ServerLink::FailureHandler onFailure = {});
     void syncGameHandler(const ServerReply& reply, std::int64_t saveCountWhenSent);
 
     AppRoot& root_;

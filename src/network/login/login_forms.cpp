@@ -95,7 +95,7 @@ void LoginForms::logincompleteHandler(const protocol::Form& sent, const ServerRe
     if (succeeded(reply)) return admit(sent, LoginReply::read(reply), signIn_.message);
     if (!answered(reply)) return signIn_.message.setText(unansweredMessage);
     signIn_.message.setText(invalidLogin);
-    relinking_ = sync_.surrenderProgress([] {});
+    relinking_ = sync_.surrenderProgress([](bool) {});
 }
 
 void LoginForms::newAccountCompleteHandler(const protocol::Form& sent, const ServerReply& reply) {
@@ -112,7 +112,8 @@ void LoginForms::admit(const protocol::Form& sent, const LoginReply& account, Te
     if (!isUserID(account.userID)) return message.setText(unansweredMessage);
     requests_.clear();
     passwordArrival_.reset();
-    relinking_ = sync_.linkUser(account.userID, [this, sent, account] {
+    relinking_ = sync_.linkUser(account.userID, [this, sent, account, &message](bool linked) {
+        if (!linked) return message.setText(unansweredMessage);
         requests_.clear();
         login_.signIn(sent.text("userName"), sent.text("password"), account.userID);
         whenSignedIn_(account);

@@ -34,6 +34,7 @@ void LoginPage::mainPageActivate(const LoginReply& account) {
 }
 
 void LoginPage::mainPageReadyGo() {
+    panel_->signInGroup.show(false);
     mainPage_->visible = true;
     mainPageAlphaTween_.emplace(context_.platform.timeline, *mainPage_, fadingIn);
     mainPageAlphaTween_->start([this] { panel_->hideGroups(); });
