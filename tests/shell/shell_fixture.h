@@ -34,17 +34,24 @@ public:
     void init(const ArcadeOptions& given) override { options = given; }
     void updatePointAwards(const std::string& gameID) override { awardsAskedFor = gameID; }
     void syncGameState(const protocol::GameStateRecord& record) override { synced.push_back(record); }
-    void earnPoints(const std::string&, const std::string&, const std::string&) override {}
-    void earnBaselinePoints(const std::string&, const std::string&, const std::string&) override {}
+    void earnPoints(const std::string&, const std::string&, const std::string& awardID) override {
+        awards.push_back(awardID);
+    }
+    void earnBaselinePoints(const std::string&, const std::string&, const std::string& awardID) override {
+        baselineAwards.push_back(awardID);
+    }
     void spendPoints(const std::string& points, RootAction success, RootAction failure) override {
         spends.push_back({points, success, failure});
     }
-    bool loggedIn() const override { return false; }
+    bool loggedIn() const override { return signedIn; }
     void activate() override {}
 
     ArcadeOptions options;
     std::string awardsAskedFor;
+    bool signedIn = false;
     std::vector<protocol::GameStateRecord> synced;
+    std::vector<std::string> awards;
+    std::vector<std::string> baselineAwards;
     std::vector<Spend> spends;
 };
 

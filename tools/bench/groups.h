@@ -9,6 +9,7 @@ namespace brambleroo::bench {
 // Each group of figures is one file of this folder.
 void measureWindow(Report& report);
 void measureEngine(Report& report);
+void measureRun(Report& report);
 void measureServer(Report& report);
 
 struct Group {
@@ -19,6 +20,7 @@ struct Group {
 inline constexpr Group groups[] = {
     {"window", measureWindow},  // first, to start as cold as the game does
     {"engine", measureEngine},
+    {"run", measureRun},
     {"server", measureServer},
 };
 
