@@ -69,8 +69,14 @@ TEST_P(Duel, OnlyTheRightAnimalGetsThrough) {
 
 INSTANTIATE_TEST_SUITE_P(Variant, Duel, testing::Range(1, variantCount + 1));
 
+// The sanitizers make a run ten times as slow, and a few runs show them all that twenty would.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int seeds = 2;
+#else
+constexpr int seeds = 20;
+#endif
+
 TEST(Autoplay, ReachesStage20OnNearlyEverySeedWithMixedVariants) {
-    constexpr int seeds = 20;
     int reached = 0;
     for (int seed = 1; seed <= seeds; ++seed) {
         Random random(seed);
@@ -81,7 +87,7 @@ TEST(Autoplay, ReachesStage20OnNearlyEverySeedWithMixedVariants) {
         game.tap("menuRun");
         reached += Bot(game).playUntil(20);
     }
-    EXPECT_GE(reached, seeds - 1);
+    EXPECT_GE(reached, seeds - seeds / 20);
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ void measureLogic(Report& report) {
         const auto made =
             allocationsMadeBy([&] { seconds = secondsTakenBy([&] { session.driver.platform.runFrame(); }); });
         if (Excuses(session.gameplay(), soundCount).aroseSince(before)) return;
+        if (session.driver.platform.busy()) return;  // the arcade client's knock at its server, every 3 s
         times.push_back(seconds * 1000);
         allocations += made;
     });

@@ -13,11 +13,11 @@ constexpr std::array coinIcons{"gpBigCoin", "BigCoin2x", "BigCoin3x", "BigCoin4x
 Hud::Hud(Node& parent, AppRoot& root, const RunState& run, Action pauseSelected)
     : FadingLayer(parent, root.platform.timeline, fadeSeconds),
       run_(run),
-      infoBackground_(*this, root.vx, "gpTopBar", {930, 0}),
-      bigCoin_(*this, root.vx, coinIcons.front(), {1670, 38}),
-      coinTextBox_(*this, root.vx, coinStyle, {bigCoin_.x, 58}),
-      distanceBox_(*this, root.vx, distanceStyle, {1165, 58}),
-      pauseButton_(*this, root, {"pauseButton", "gpPause", {1945, 118}}, std::move(pauseSelected)) {
+      infoBackground_(*this, root.vx, "gpTopBar", {1404, 0}),
+      bigCoin_(*this, root.vx, coinIcons.front(), {1722, 170}),
+      coinTextBox_(*this, root.vx, coinStyle, {bigCoin_.x, 190}),
+      distanceBox_(*this, root.vx, distanceStyle, {1633, 58}),
+      pauseButton_(*this, root, {"pauseButton", "gpPause", {1952, 118}}, std::move(pauseSelected)) {
     x = root.vx.screenRatioOffsetTopOrLeft;
 
     // The multipliers pass under the bar.

@@ -5,7 +5,8 @@
 
 namespace brambleroo {
 
-// The bar at the top right of the screen, whatever its shape: distance, coins, their value, and pause.
+// Distance, coins, their value, and pause: at the top right of the screen whatever its shape, and clear of
+// the boards that hang in the middle.
 class Hud : public FadingLayer {
 public:
     Hud(Node& parent, AppRoot& root, const RunState& run, Action pauseSelected);
