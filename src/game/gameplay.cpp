@@ -123,6 +123,7 @@ void Gameplay::stageStart() {
 }
 
 void Gameplay::begin() {
+    run.distance = 0;
     run.recordDistance = true;
     writeHud();
     puppet.slideToRun();
@@ -163,7 +164,7 @@ void Gameplay::end() {
 
 void Gameplay::putBack() {
     run.stageCount = 1;
-    run.distance = run.coinCount = 0;
+    run.coinCount = 0;
     run.startGame = run.recordDistance = false;
     root_.state.aMultPressed = root_.state.a10xPressed = false;
     coinChimes_ = {};

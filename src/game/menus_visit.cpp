@@ -52,6 +52,7 @@ void MenusVisit::beginRun() {
 
 void MenusVisit::exitGameToMenu() {
     gameState_ = Mode::mainMenu;
+    gameplay.run.distance = 0;
     showcase_.restart();
     mainMenu_.enter();
 }

@@ -55,7 +55,8 @@ struct Excuses {
     double obstacleXs = 0;  // their sum grows only when one is placed
 };
 
-// The whole of the platform's frame, with its tweens and its sound.
+// The whole of the platform's frame, with its tweens and its sound. The session is offline: the arcade
+// client's knock at its server every 3 s allocates, but is no part of the run.
 void measureLogic(Report& report) {
     Session session;
     int soundCount = 0;
@@ -68,7 +69,6 @@ void measureLogic(Report& report) {
         const auto made =
             allocationsMadeBy([&] { seconds = secondsTakenBy([&] { session.driver.platform.runFrame(); }); });
         if (Excuses(session.gameplay(), soundCount).aroseSince(before)) return;
-        if (session.driver.platform.busy()) return;  // the arcade client's knock at its server, every 3 s
         times.push_back(seconds * 1000);
         allocations += made;
     });

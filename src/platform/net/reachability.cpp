@@ -14,6 +14,7 @@ public:
 private:
     void probe(Http::Priority priority) {
         if (!probe_.pending()) probe_ = owner_.http_.head(owner_.address_, priority, onStatus_);
+        if (owner_.address_.empty()) return;  // with no door to knock at, the answer never changes
         timer_.start([this] { probe(Http::Priority::background); });
     }
 
