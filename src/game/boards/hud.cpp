@@ -14,7 +14,7 @@ Hud::Hud(Node& parent, AppRoot& root, const RunState& run, Action pauseSelected)
     : FadingLayer(parent, root.platform.timeline, fadeSeconds),
       run_(run),
       infoBackground_(*this, root.vx, "gpTopBar", {1404, 0}),
-      bigCoin_(*this, root.vx, coinIcons.front(), {1722, 170}),
+      bigCoin_(*this, root.vx, coinIcons.front(), {1760, 172}),
       coinTextBox_(*this, root.vx, coinStyle, {bigCoin_.x, 190}),
       distanceBox_(*this, root.vx, distanceStyle, {1633, 58}),
       pauseButton_(*this, root, {"pauseButton", "gpPause", {1952, 118}}, std::move(pauseSelected)) {
