@@ -5,8 +5,11 @@
 namespace brambleroo {
 namespace {
 
-// As wide as any screen.
-constexpr Rect backdropArea{-1500, -476, look::canvasWidth + 3000, 476 + 682};
+constexpr double screenOverhang = 600;  // of the widest screen, on either side of the canvas
+constexpr Rect backdropArea{-screenOverhang, -476, look::canvasWidth + 2 * screenOverhang, 476 + 682};
+constexpr Rect shadeArea{backdropArea.x, backdropArea.y + backdropArea.height - 4, backdropArea.width, 860};
+constexpr Gradient shadeFill{look::black, {look::black.rgb, 0}};
+
 constexpr Rect panelArea{look::mastheadPanelEnd.x, look::mastheadPanelEnd.y, look::mastheadPanelSize.width,
                          look::mastheadPanelSize.height};
 
@@ -21,7 +24,7 @@ constexpr Point editCaptionPlace{-92, -42};
 constexpr double textLeft = 568;
 constexpr Point namePlace{textLeft, 282};
 constexpr TextStyle nameStyle = look::bold(92);  // shrinks far enough for the widest name of 24 letters
-constexpr TextFrame nameFrame = look::oneLine(916, 124);
+constexpr TextFrame nameFrame = look::oneLine(926, 124);
 constexpr look::CoinLabelLook rankLook{.room = {textLeft, 404, 690, 66},
                                        .style = look::bold(52, look::accent),
                                        .coinScale = 0.4,
@@ -34,6 +37,7 @@ Header::Header(Node& page, const MainPageContext& context, const LoginReply& pro
     : Node(page),
       link_(context.link),
       rank_(profile.rank),
+      shade_(page, {shadeArea}, shadeFill),
       backdrop_(*this, backdropArea, look::black),
       panel_(*this, panelArea),
       masthead_(*this, context.masthead),
@@ -43,6 +47,8 @@ Header::Header(Node& page, const MainPageContext& context, const LoginReply& pro
       playerName_(*this, namePlace, nameStyle, nameFrame),
       rankLine_(*this, rankLook),
       spendablePoints_(*this, pointsLook) {
+    page.addChildAt(shade_, 0);
+    shade_.takesPointer = false;
     masthead_.moveTo(
         {panelArea.x + look::mastheadPicturePlace.x, panelArea.y + look::mastheadPicturePlace.y});
     avatar_.name = "mainPageAvatarBitmap";

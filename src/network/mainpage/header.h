@@ -27,6 +27,7 @@ private:
 
     ServerLink& link_;
     const std::string rank_;  // that the page was opened with
+    Shape shade_;             // lets the backdrop fade into the dimmed game, beneath all else on the page
     FilledRect backdrop_;
     look::Panel panel_;
     Bitmap masthead_;

@@ -11,16 +11,25 @@ namespace brambleroo {
 // Of every press, slide and fade.
 inline constexpr auto pageEasing = easing::regularIn;
 
-// Takes a node sideways off the screen, and back to where it stood when this was made.
+// Takes a node sideways off the screen, and back to where it stood when this was made. On its way out it
+// takes no press.
 class Slide {
 public:
     Slide(Timeline& timeline, Node& node, double awayX)
-        : out_{Property::x, node.x, awayX, 0.2, pageEasing}, tween_(timeline, node, out_) {}
+        : node_(node), out_{Property::x, node.x, awayX, 0.2, pageEasing}, tween_(timeline, node, out_) {}
 
-    void out() { tween_.start(out_); }
-    void back() { tween_.start({out_.property, out_.to, out_.from, out_.seconds, out_.easing}); }
+    void out() {
+        node_.takesPointer = false;
+        tween_.start(out_);
+    }
+
+    void back() {
+        node_.takesPointer = true;
+        tween_.start({out_.property, out_.to, out_.from, out_.seconds, out_.easing});
+    }
 
 private:
+    Node& node_;
     Motion out_;
     Tween tween_;
 };

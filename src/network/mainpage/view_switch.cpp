@@ -23,7 +23,6 @@ ViewSwitch::ViewSwitch(Timeline& timeline, const Parts& parts)
 }
 
 void ViewSwitch::armEarnPoints() {
-    if (editing_) return;
     earnButton_.armOnce(
         {.atClick = [this] { earnPointsPressed(); }, .afterRegrow = [this] { earnPointsStart(); }});
 }
@@ -54,8 +53,6 @@ void ViewSwitch::armEditProfile() {
 }
 
 void ViewSwitch::editProfile() {
-    editing_ = true;
-    earnButton_.disarm();
     stripSlide_.out();
     tickerSlide_.out();
 }
@@ -63,8 +60,7 @@ void ViewSwitch::editProfile() {
 void ViewSwitch::editProfileStart() {
     parts_.header.setEditCaption("done editing");
     parts_.editor.open();
-    editControl_.armOnce(
-        {.atClick = [this] { doneEditing(); }, .afterShrink = [this] { reverseDoneEditing(); }});
+    editControl_.armOnce({.atClick = [this] { doneEditing(); }, .afterShrink = [this] { armEditProfile(); }});
 }
 
 void ViewSwitch::doneEditing() {
@@ -72,12 +68,6 @@ void ViewSwitch::doneEditing() {
     parts_.editor.close();
     stripSlide_.back();
     tickerSlide_.back();
-}
-
-void ViewSwitch::reverseDoneEditing() {
-    editing_ = false;
-    armEarnPoints();
-    armEditProfile();
 }
 
 }  // namespace brambleroo

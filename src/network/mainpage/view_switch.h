@@ -33,14 +33,12 @@ private:
     void editProfile();
     void editProfileStart();
     void doneEditing();
-    void reverseDoneEditing();
 
     Parts parts_;
     look::Button& earnButton_;
     look::Pressable& editControl_;
     Slide stripSlide_;
     Slide tickerSlide_;
-    bool editing_ = false;  // the editor is up or on its way
 };
 
 }  // namespace brambleroo

@@ -84,6 +84,15 @@ TEST_F(MainPageTest, ShowsOneViewAtATimeHoweverQuickThePresses) {
     EXPECT_THAT(device.texts(), IsSupersetOf({"PLAY", "EARN POINTS", "edit profile"}));
 }
 
+TEST_F(MainPageTest, TheStripCannotBeCaughtOnItsWayOut) {
+    open();
+    device.tap(earnButton);
+    device.platform.pointers.press(1, {1000, 1200});
+    device.wait(0.4);
+    device.platform.pointers.release(1, {1000, 1210});
+    EXPECT_FALSE(device.shows("PLAY"));
+}
+
 TEST_F(MainPageTest, BecomesReadyBehindTheEarnPointsView) {
     const auto record = server.hold(protocol::script::gameBox, sampleGame(),
                                     [&] { openUntil([&] { return device.has("mainPageGameBox0"); }); });
