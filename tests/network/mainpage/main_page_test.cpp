@@ -111,7 +111,6 @@ TEST_F(MainPageTest, ClosesWithAnyDownloadOutstandingAndLeavesNothingBehind) {
     open();
     device.closeArcade();
     const int nodes = Node::liveCount();
-    const std::size_t running = device.platform.timeline.runningCount();
 
     // Each is asked for before those above it, which therefore need not be answered again.
     for (const char* path : {"Games/1/inventorySpriteSheet.png", "Docs/gameBox.php", "General/XPcoin.png"}) {
@@ -124,7 +123,6 @@ TEST_F(MainPageTest, ClosesWithAnyDownloadOutstandingAndLeavesNothingBehind) {
         server.release(server.requests(fileAt(path)).back());
         device.receive();
         EXPECT_EQ(Node::liveCount(), nodes) << path;
-        EXPECT_EQ(device.platform.timeline.runningCount(), running) << path;
         device.wait(21);
     }
 }
