@@ -21,8 +21,7 @@ Gameplay::Gameplay(Node& parent, AppRoot& root, Action pauseSelected)
       actionWindow(gp, actionWindowArea),
       gpInfo(gp, root, run, std::move(pauseSelected)),
       multipliers(world.multiplierLayer, root, run, gpInfo),
-      stageSign(
-          gp, root, [this] { greetStage(); }, [this] { stageStart(); }),
+      stageSign(gp, root, {.whenIn = [this] { greetStage(); }, .whenOut = [this] { stageStart(); }}),
       gpBC(gp, root, [this](Animal animal) { animalSelected(animal); }),
       performer(puppet, root.sound, root.platform.random),
       character(puppet.gameplayCharacter, performer, world, actionWindow) {

@@ -2,9 +2,9 @@
 
 #include "game/boards/animal_buttons.h"
 #include "game/boards/hud.h"
-#include "game/boards/multipliers.h"
 #include "game/boards/stage_sign.h"
 #include "game/character/character.h"
+#include "game/multipliers.h"
 #include "game/world/coin_chimes.h"
 #include "game/world/world.h"
 

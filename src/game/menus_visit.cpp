@@ -7,10 +7,11 @@ namespace brambleroo {
 MenusVisit::MenusVisit(AppRoot& root)
     : gameplay(root.screenLayer, root, [this] { pauseSelected(); }),
       root_(root),
-      pauseBoard_(
-          gameplay.gp, root, [this] { pausePlaySelected(); }, [this] { pauseExitSelected(); }),
+      pauseBoard_(gameplay.gp, root,
+                  {.resume = [this] { pausePlaySelected(); }, .exit = [this] { pauseExitSelected(); }}),
       gameOverSign_(
-          root.screenLayer, root, gameplay.gp, [this] { beginRun(); }, [this] { exitGameToMenu(); }),
+          root.screenLayer, root, gameplay.gp,
+          {.restartSelected = [this] { beginRun(); }, .exitSelected = [this] { exitGameToMenu(); }}),
       mainMenu_(root.screenLayer, root, [this] { runClick(); }),
       showcase_(gameplay.puppet),
       intro_(root.platform.timeline, gameplay.world) {

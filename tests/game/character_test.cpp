@@ -107,12 +107,17 @@ TEST_F(CharacterTest, AJumperCalledInMidAirStillClearsTheBlock) {
 TEST_F(CharacterTest, ADigCutShortOnItsWayUpDoesNotSpoilTheNext) {
     start(Animal::dig);
     put(Obstacle::tallDig);
+    const std::vector<double> wholeDig = rises(30);
+    ASSERT_TRUE(stepUntil(running));
+
+    put(Obstacle::tallDig);
     digUntilPoppingUp();
     switchTo(Animal::smash);
     ASSERT_TRUE(stepUntil(running));
     switchTo(Animal::dig);
     put(Obstacle::tallDig);
-    EXPECT_TRUE(stepUntil(digging) && stepUntil(running));
+    ASSERT_TRUE(stepUntil(digging));
+    EXPECT_THAT(rises(29), testing::ElementsAreArray(wholeDig.begin() + 1, wholeDig.end()));
 }
 
 TEST_F(CharacterTest, ADiggerStillComingDownDigsAgain) {

@@ -13,8 +13,7 @@ constexpr double middle = 380;  // of the sign
 
 }  // namespace
 
-GameOverSign::GameOverSign(Node& parent, AppRoot& root, Node& playLayer, Action restartSelected,
-                           Action exitSelected)
+GameOverSign::GameOverSign(Node& parent, AppRoot& root, Node& playLayer, const Choices& choices)
     : go_(parent, root.vx, "goScreen", {sceneryLeftEdge, 0}),
       goButtons_(parent, root.platform.timeline, signFadeSeconds),
       gameOverSign_(goButtons_, root.vx, "mnSign0", {boardX, 0}),
@@ -26,9 +25,9 @@ GameOverSign::GameOverSign(Node& parent, AppRoot& root, Node& playLayer, Action 
                       "High Score:"),
       highScoreText_(gameOverSign_, root.vx, {"gpStageFont", 1500, 0.4}, {middle, 742}),
       playSmall_(gameOverSign_, root, {"playSmall", "mnPlaySmall", {490, 975}},
-                 leavingFor(std::move(restartSelected))),
+                 leavingFor(choices.restartSelected)),
       exitButton_(gameOverSign_, root, {"exitButton", "mnExit", {215, 980}},
-                  leavingFor(std::move(exitSelected))),
+                  leavingFor(choices.exitSelected)),
       playLayerFade_(root.platform.timeline, playLayer, playLayerOut),
       curtainFade_(root.platform.timeline, go_, curtainDown) {
     go_.visible = go_.takesPointer = false;

@@ -12,8 +12,13 @@ namespace brambleroo {
 // figures. The first press on either button sends the sign away.
 class GameOverSign {
 public:
+    struct Choices {
+        Action restartSelected;
+        Action exitSelected;
+    };
+
     // `playLayer` fades out under the curtain.
-    GameOverSign(Node& parent, AppRoot& root, Node& playLayer, Action restartSelected, Action exitSelected);
+    GameOverSign(Node& parent, AppRoot& root, Node& playLayer, const Choices& choices);
 
     void dropCurtain(Action whenDown);
 

@@ -8,11 +8,11 @@ constexpr Motion pauseTweenToMenu{Property::alpha, 1, 0, 0.2};
 
 }  // namespace
 
-PauseBoard::PauseBoard(Node& parent, AppRoot& root, Action pausePlaySelected, Action pauseExitSelected)
+PauseBoard::PauseBoard(Node& parent, AppRoot& root, const Choices& choices)
     : pauseScreen_(parent, root.vx, "mnSign0", {boardX, 0}),
       pauseText_(pauseScreen_, root.vx, "mnPaused", {-50, 170}),
-      pausePlay_(pauseScreen_, root, {"pausePlay", "mnPlayBig", {380, 620}}, std::move(pausePlaySelected)),
-      pauseExit_(pauseScreen_, root, {"pauseExit", "mnExit", {170, 960}}, std::move(pauseExitSelected)),
+      pausePlay_(pauseScreen_, root, {"pausePlay", "mnPlayBig", {380, 620}}, choices.resume),
+      pauseExit_(pauseScreen_, root, {"pauseExit", "mnExit", {170, 960}}, choices.exit),
       pauseMusic_(pauseScreen_, root.vx, root.sound, musicSwitch, "pauseMusic"),
       pauseSound_(pauseScreen_, root.vx, root.sound, sfxSwitch, "pauseSound"),
       pauseTween_(root.platform.timeline, pauseScreen_, {}) {

@@ -8,7 +8,12 @@ namespace brambleroo {
 // The board that comes down over a paused run: resume, exit, and the music and effects switches.
 class PauseBoard {
 public:
-    PauseBoard(Node& parent, AppRoot& root, Action pausePlaySelected, Action pauseExitSelected);
+    struct Choices {
+        Action resume;
+        Action exit;
+    };
+
+    PauseBoard(Node& parent, AppRoot& root, const Choices& choices);
 
     void pauseActivate();
 

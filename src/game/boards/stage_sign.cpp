@@ -20,10 +20,9 @@ std::string messageOf(int stage) {
 
 }  // namespace
 
-StageSign::StageSign(Node& parent, AppRoot& root, Action whenIn, Action whenOut)
+StageSign::StageSign(Node& parent, AppRoot& root, Cues cues)
     : root_(root),
-      whenIn_(std::move(whenIn)),
-      whenOut_(std::move(whenOut)),
+      cues_(std::move(cues)),
       stageSign_(parent, root.vx, boards.front(), {boardX, aboveScreen}),
       stageNumberText_(stageSign_, root.vx, numberStyle, {570, 155}),
       stageStageText_(stageSign_, root.vx, "mnStage", {65, 190}),
@@ -55,13 +54,13 @@ void StageSign::tweenStageSignIn() {
 
 void StageSign::stageSignTimerStart() {
     stageSignTimer_.start([this] { tweenStageSignOut(); });
-    whenIn_();
+    cues_.whenIn();
 }
 
 void StageSign::tweenStageSignOut() {
     slide_.start(stageSignTweenOut, [this] {
         stageSign_.visible = false;
-        whenOut_();
+        cues_.whenOut();
     });
 }
 

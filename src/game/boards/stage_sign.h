@@ -9,11 +9,16 @@ namespace brambleroo {
 // goes on behind it. A pause does not hold it.
 class StageSign {
 public:
-    StageSign(Node& parent, AppRoot& root, Action whenIn, Action whenOut);
+    struct Cues {
+        Action whenIn;
+        Action whenOut;
+    };
+
+    StageSign(Node& parent, AppRoot& root, Cues cues);
 
     void open(int stage);
 
-    // Takes it away at once, and neither action follows.
+    // Takes it away at once, and neither cue follows.
     void cancel();
 
 private:
@@ -22,8 +27,7 @@ private:
     void tweenStageSignOut();
 
     AppRoot& root_;
-    Action whenIn_;
-    Action whenOut_;
+    Cues cues_;
     Prop stageSign_;
     Label stageNumberText_;
     Prop stageStageText_;

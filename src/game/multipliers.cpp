@@ -1,4 +1,4 @@
-#include "game/boards/multipliers.h"
+#include "game/multipliers.h"
 
 #include "engine/display/scenery_ring.h"
 
