@@ -166,6 +166,16 @@ TEST_F(RunEndingsTest, TheLayersDoNotCreepFromRunToRun) {
     EXPECT_NEAR(gameplay().world.scenery.bg.y, 0, 5);
 }
 
+TEST_F(RunEndingsTest, NorDoesTheMenu) {
+    for (int round = 0; round < 20; ++round) {
+        startRun();
+        pause();
+        tap("pauseExit");
+        frames(20);  // to the top of its swing
+    }
+    EXPECT_NEAR(findControl("menuRun")->stageBounds().center().y, 630, 30);
+}
+
 // Through the bounce screen, as a sign-out in the arcade does.
 TEST_F(RunEndingsTest, LeavingAtAnyMomentLeavesNothingBehind) {
     const auto census = [&] {

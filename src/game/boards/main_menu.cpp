@@ -1,5 +1,7 @@
 #include "game/boards/main_menu.h"
 
+#include <algorithm>
+
 #include "engine/display/scenery_ring.h"
 #include "game/rules/motion.h"
 #include "protocol/text.h"
@@ -10,6 +12,7 @@ namespace {
 constexpr double fadeSeconds = 0.4;
 constexpr Sway menuSway{-0.5, frameRate};
 constexpr double ropeTop = -30;  // so that the bobbing never shows a rope's end
+constexpr double furthestDrift = 20;
 constexpr double spotlightScale = 8;
 
 }  // namespace
@@ -36,6 +39,8 @@ MainMenu::MainMenu(Node& parent, AppRoot& root, Action runClick)
 }
 
 void MainMenu::enter(Action whenIn) {
+    // It bobs on from wherever the last run left it, which over many runs would carry it off the screen.
+    mn_.y = std::clamp(mn_.y, -furthestDrift, furthestDrift);
     writeHighScore();
     mn_.takesPointer = true;
     mn_.fadeIn(std::move(whenIn));
