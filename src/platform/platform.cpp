@@ -13,6 +13,7 @@ Platform::Platform(PlatformSetup setup)
       workers(std::clamp(std::thread::hardware_concurrency(), 2U, 8U)),
       stage(setup.screenShape),
       audio(std::move(setup.audioDevice)),
+      http(std::move(setup.network)),
       protectedStore(settings.dataFolder, std::move(setup.keyring)),
       browser(std::move(setup.browser)),
       devices(withStandIns(std::move(setup.devices),

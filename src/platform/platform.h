@@ -29,6 +29,7 @@ struct PlatformSetup {
     Size screenShape{1280, 720};
     std::uint64_t seed = 0;
     std::function<std::int64_t()> wallClock;  // milliseconds since 1970; none: one that runs with the frames
+    Http::StandIn network;                    // none: the real one
     Devices devices;                          // each that is missing gets its stand-in
 
     // Left as they are, these touch nothing outside the process: no server, data folder, loudspeaker,

@@ -1,7 +1,6 @@
 #include "game/world/smash_obstacle.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/vandrix.h"
 #include "game/rules/motion.h"
@@ -75,7 +74,8 @@ void SmashObstacle::activate() {
 void SmashObstacle::idle() {
     for (Piece& piece : obstaclePieces_) piece.fly(cycle_);
     devisify();
-    for (Spiral& spiral : spirals_ | std::views::drop(1)) {
+    for (std::size_t index = 1; index < spirals_.size(); ++index) {
+        Spiral& spiral = spirals_[index];
         if (spiral.plan.cycle == cycle_) spiral.puff();
     }
     ++cycle_;

@@ -28,7 +28,7 @@ bool wasAnswered(const HttpReply& reply) {
 
 }  // namespace
 
-Http::Http() = default;
+Http::Http(StandIn standIn) : standIn_(std::move(standIn)) {}
 Http::~Http() = default;
 
 template <class Result, class Convert>
@@ -36,17 +36,20 @@ Handle Http::send(HttpRequest request, Priority priority, Convert convert, std::
     Callback<Result> callback;
     Handle handle = callback.bind(std::move(done));
     const auto abandoned = [callback] { return callback.cancelled(); };
-    const auto entry = outstanding_.emplace_back(std::make_shared<Outstanding>(abandoned, priority));
+    const auto entry =
+        outstanding_.emplace_back(std::make_shared<Outstanding>(Outstanding{abandoned, priority}));
     const auto report = [this, entry, callback, convert](HttpReply reply) {
         arrive(entry, [callback, result = convert(std::move(reply))]() mutable {
             callback.finish(std::move(result));
         });
     };
-    if (isWebAddress(request.address)) {
+    if (!isWebAddress(request.address)) {
+        report({});
+    } else if (standIn_) {
+        report(standIn_(request));
+    } else {
         if (!courier_) courier_ = std::make_unique<Courier>();
         courier_->send({std::move(request), abandoned, report});
-    } else {
-        report({});
     }
     return handle;
 }

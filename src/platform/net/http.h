@@ -16,6 +16,7 @@
 namespace brambleroo {
 
 class Courier;
+struct HttpReply;
 struct HttpRequest;
 
 // Requests over http and https. Each handler is called once, between frames and never inside the call
@@ -30,7 +31,10 @@ public:
     // A background request does not count towards `busy`.
     enum class Priority { foreground, background };
 
-    Http();
+    // Answers in place of the network, on the game's thread.
+    using StandIn = std::function<HttpReply(const HttpRequest&)>;
+
+    explicit Http(StandIn standIn = {});
     ~Http();
 
     Handle get(std::string address, TextHandler done);
@@ -63,6 +67,7 @@ private:
     void arrive(std::shared_ptr<Outstanding> request, std::function<void()> delivery);
     static bool isAwaited(const std::shared_ptr<Outstanding>& request);
 
+    StandIn standIn_;
     std::vector<std::shared_ptr<Outstanding>> outstanding_;
     std::mutex mutex_;
     std::condition_variable arrival_;

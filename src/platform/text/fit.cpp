@@ -1,8 +1,9 @@
 #include "platform/text/fit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <ranges>
+#include <numeric>
 
 namespace brambleroo {
 namespace {
@@ -32,7 +33,8 @@ TextLayout shrunk(RichText text, TextStyle style, const TextFrame& frame, int st
 
 // The first step at which the text fits, or else the last.
 int stepThatFits(const RichText& text, const TextStyle& style, const TextFrame& frame) {
-    const auto steps = std::views::iota(1, shrinkSteps);
+    std::array<int, shrinkSteps - 1> steps;
+    std::iota(steps.begin(), steps.end(), 1);
     const auto tooLarge = [&](int step) { return !fits(shrunk(text, style, frame, step), frame); };
     return 1 + static_cast<int>(std::ranges::partition_point(steps, tooLarge) - steps.begin());
 }

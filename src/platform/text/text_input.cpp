@@ -114,7 +114,7 @@ void TextInput::onKey(EditKey key) {
 void TextInput::passFocus(bool backwards) {
     std::vector<TextInput*> inputs = inputsAround(*this);
     if (backwards) std::ranges::reverse(inputs);
-    std::ranges::rotate(inputs, std::ranges::find(inputs, this) + 1);
+    std::rotate(inputs.begin(), std::ranges::find(inputs, this) + 1, inputs.end());
     const auto next = std::ranges::find_if(inputs, [](TextInput* input) { return isInReach(*input); });
     if (next != inputs.end()) (*next)->focus();
 }
