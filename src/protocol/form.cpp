@@ -9,6 +9,9 @@
 namespace brambleroo::protocol {
 namespace {
 
+// Far more than any script knows. Reading a form takes time by the square of their number.
+constexpr size_t mostVariables = 256;
+
 std::optional<char> escapedByte(std::string_view digits) {
     unsigned char byte = 0;
     const char* end = std::from_chars(digits.begin(), digits.end(), byte, 16).ptr;
@@ -55,6 +58,7 @@ std::optional<Form> Form::decode(std::string_view body) {
         auto value = percentUnescape(pair.substr(equals + 1));
         if (!name || !value) return std::nullopt;
         form.set(std::move(*name), std::move(*value));
+        if (form.variables_.size() > mostVariables) return std::nullopt;
     }
     return form;
 }

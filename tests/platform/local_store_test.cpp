@@ -94,9 +94,11 @@ TEST_F(Storing, AFlushWithNothingChangedWritesNothing) {
 }
 
 TEST_F(Storing, EachDamagedFileIsSetAsideWhole) {
+    const std::string bottomless = std::string(100'000, '[') + std::string(100'000, ']');
     const std::pair<std::string, const char*> cases[] = {{R"({"playerCoins": 12)", ".damaged"},
                                                          {"[1]", ".damaged-2"},
-                                                         {std::string(100'000, '['), ".damaged-3"}};
+                                                         {std::string(100'000, '['), ".damaged-3"},
+                                                         {R"({"a": )" + bottomless + "}", ".damaged-4"}};
     for (const auto& [text, suffix] : cases) {
         plant(text);
         EXPECT_EQ(savedCoins(), std::nullopt);

@@ -30,6 +30,12 @@ TEST(Form, RejectsWhatIsNoForm) {
     }
 }
 
+TEST(Form, RejectsAFloodOfVariables) {
+    std::string body;
+    for (int name = 0; name < 1000; ++name) body += std::to_string(name) + "=&";
+    EXPECT_EQ(Form::decode(body), std::nullopt);
+}
+
 TEST(Lists, KeepEmptyElementsAndCannotGainOne) {
     EXPECT_THAT(split(""), ElementsAre(""));
     EXPECT_THAT(split("|a||"), ElementsAre("", "a", "", ""));

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "platform/core/trace.h"
 #include "platform/files/disk.h"
 #include "protocol/text.h"
@@ -11,6 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+
+constexpr int mostLevels = 32;
 
 template <class T>
 std::optional<T> convert(const Json& value) {
@@ -32,6 +36,12 @@ std::optional<T> convert(const Json& value) {
         return list;
     }
     return std::nullopt;
+}
+
+// Writing a record recurses, so one that is nested without end would crash every save.
+bool isDeeperThan(const Json& value, int levels) {
+    const auto isTooDeep = [&](const Json& element) { return isDeeperThan(element, levels - 1); };
+    return value.is_structured() && (levels == 0 || std::any_of(value.begin(), value.end(), isTooDeep));
 }
 
 // Under a name that no earlier damaged file has.
@@ -88,7 +98,7 @@ void LocalStore::flush() {
 
 void LocalStore::load() {
     Json stored = Json::parse(readFile(file_).value_or(""), nullptr, false);
-    if (stored.is_object()) {
+    if (stored.is_object() && !isDeeperThan(stored, mostLevels)) {
         *record_ = std::move(stored);
     } else if (!setAside(file_)) {
         file_.clear();
