@@ -22,6 +22,10 @@ if(BRAMBLEROO_SANITIZE)
     set(SANITIZER_SOURCES ${CMAKE_CURRENT_LIST_DIR}/leak_checking.cpp)
 endif()
 
+if(BRAMBLEROO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Both only save time, so they are used where they happen to be installed.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -36,9 +36,7 @@ Router::Router(Arcade arcade, const protocol::CipherSettings& cipher,
 void Router::dispatch(std::shared_ptr<Exchange> exchange) {
     const Script* script = findScript(exchange->request.path);
     WorkQueue& lane = script != nullptr ? this->*script->lane : fileLane_;
-    lane.offer([this, script, exchange = std::move(exchange)] {
-        exchange->response = answer(script, exchange->request);
-    });
+    lane.offer([this, exchange = std::move(exchange)] { exchange->response = answer(exchange->request); });
 }
 
 void Router::close() {
@@ -64,7 +62,8 @@ const Router::Script* Router::findScript(std::string_view path) {
     return found != table.end() ? &*found : nullptr;
 }
 
-HttpResponse Router::answer(const Script* script, const HttpRequest& request) const try {
+HttpResponse Router::answer(const HttpRequest& request) const try {
+    const Script* script = findScript(request.path);
     if (script == nullptr) return files_.serve(request);
     return {HttpStatus::ok, run(*script, request).encode(), std::string(protocol::formContentType)};
 } catch (const HttpError& mistake) {

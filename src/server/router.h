@@ -17,6 +17,8 @@ public:
     Router(Arcade arcade, const protocol::CipherSettings& cipher, const std::filesystem::path& servedFolder);
 
     void dispatch(std::shared_ptr<Exchange> exchange);
+    // The same at once, on the calling thread.
+    HttpResponse answer(const HttpRequest& request) const;
     // Finishes the requests under way and turns all others away.
     void close();
 
@@ -24,7 +26,6 @@ private:
     struct Script;
 
     static const Script* findScript(std::string_view path);
-    HttpResponse answer(const Script* script, const HttpRequest& request) const;
     protocol::Form run(const Script& script, const HttpRequest& request) const;
 
     Arcade arcade_;

@@ -8,7 +8,8 @@ namespace brambleroo {
 // The saved fields of the game state in the local store "savedData".
 class SavedData {
 public:
-    explicit SavedData(LocalStores& stores) : store_(stores.open("savedData")) {}
+    explicit SavedData(LocalStores& stores) : SavedData(stores.open("savedData")) {}
+    explicit SavedData(LocalStore& store) : store_(store) {}
 
     // Each sound value in the store replaces its field. A key that is absent, of the wrong kind or out of
     // range takes the field's value instead, and reaches the disk with the next save.
