@@ -18,11 +18,15 @@ extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 namespace brambleroo {
 namespace {
 
+using Census = std::map<std::string, std::size_t>;
+
 const bool sanitized = __sanitizer_get_current_allocated_bytes != nullptr;
 
 // Caches of glyphs and shaders fill, and the awards that come once are given.
 constexpr int warmUpRounds = 4;
-constexpr double mostHeapGrowth = 1;  // MiB
+
+// In MiB. What is first needed in a later round takes about half of it, once.
+constexpr double mostHeapGrowth = 3;
 
 double heapMebibytes() {
     const std::size_t bytes =
@@ -91,24 +95,32 @@ protected:
         return count;
     }
 
-    auto census() const {
-        return testing::PrintToString(std::map<std::string, std::size_t>{
-            {"nodes", Node::liveCount() - nodesOfObstacles()},
-            {"processes", visitor.app.root.vx.numProcesses()},
-            {"tweens and timers", visitor.platform.timeline.runningCount()}});
+    // The least of each over a few seconds, because the menu's own show comes and goes.
+    Census census() {
+        Census least;
+        const auto note = [&](const char* kind, std::size_t count) {
+            least[kind] = std::min(least.try_emplace(kind, count).first->second, count);
+        };
+        for (int frame = 0; frame < 4 * frameRate; ++frame) {
+            visitor.frames(1);
+            note("nodes", Node::liveCount() - nodesOfObstacles());
+            note("processes", visitor.app.root.vx.numProcesses());
+            note("tweens and timers", visitor.platform.timeline.runningCount());
+        }
+        return least;
     }
 
     void expectNothingGathers(const std::function<void()>& round) {
         for (int count = 0; count < warmUpRounds; ++count) round();
-        const std::string first = census();
+        const Census first = census();
         const double heap = heapMebibytes();
         const double resident = privateMebibytes();
         for (long count = dial("SOAK_ROUNDS", sanitized ? 5 : 200); count > 0; --count) {
             round();
             ASSERT_EQ(census(), first) << count << " rounds before the end";
         }
-        std::cout << first << "\nheap " << heap << " to " << heapMebibytes() << " MiB, resident " << resident
-                  << " to " << privateMebibytes() << " MiB\n";
+        std::cout << testing::PrintToString(first) << "\nheap " << heap << " to " << heapMebibytes()
+                  << " MiB, resident " << resident << " to " << privateMebibytes() << " MiB\n";
         EXPECT_LT(heapMebibytes() - heap, mostHeapGrowth);
     }
 
