@@ -47,11 +47,12 @@ private:
     SavedLogin login_{platform_};
     PopUps popUps_;
     Awards awards_{link_, login_, popUps_, options_};
-    Spending spending_{platform_.timeline, link_, login_, popUps_};
+    Spending spending_{root_, link_, login_, popUps_};
     GameSync sync_{root_, link_, awards_};
     SocialAwards socialAwards_;
     SocialWrapper socialWrapper_;
     std::optional<Overlay> overlay_;
+    Handle signingOut_;
 };
 
 }  // namespace brambleroo

@@ -144,6 +144,18 @@ TEST_F(Spends, OfflineOrSignedOutItFailsAtOnce) {
     EXPECT_THAT(server.calls(script::gameTransaction), IsEmpty());
 }
 
+TEST_F(Spends, AfterARefusedSignInItAsksForAnotherAndTakesNoPoints) {
+    signIn();
+    server.reply(script::login, Form{{"result", "Wrong username or password"}});
+    device.openArcade();
+    device.receive();
+    device.closeArcade();
+    spend();
+    EXPECT_EQ(endings(), failed);
+    EXPECT_TRUE(device.shows("PLAY THE BEST!"));
+    EXPECT_THAT(server.calls(script::gameTransaction), IsEmpty());
+}
+
 TEST_F(Spends, TheReplyDecides) {
     signIn();
     server.reply(script::gameTransaction, success);

@@ -13,13 +13,15 @@ Spending::Spend::Spend(Timeline& timeline) : timeOutTimer(timeline, timeOut) {}
 
 void Spending::spendPoints(const std::string& numOfPoints, const Outcome& outcome) {
     if (!link_.hasInternet()) return report(Ending::noNetwork, outcome);
-    if (!login_.loggedIn()) return report(Ending::signedOut, outcome);
+    // A refused sign-in leaves the login but not the link. Coins bought then would vanish when the account's
+    // progress comes back.
+    if (!login_.loggedIn() || !root_.linked()) return report(Ending::signedOut, outcome);
     send(numOfPoints, outcome);
 }
 
 // Whichever ending comes first takes the spend away, and with it the other two.
 void Spending::send(const std::string& numOfPoints, const Outcome& outcome) {
-    const auto spend = spends_.emplace(spends_.end(), timeline_);
+    const auto spend = spends_.emplace(spends_.end(), root_.platform.timeline);
     const auto end = [this, spend, outcome](Ending ending) {
         spends_.erase(spend);
         report(ending, outcome);

@@ -8,6 +8,7 @@
 #include "network/link/server_link.h"
 #include "network/popups/pop_ups.h"
 #include "platform/motion/timer.h"
+#include "shell/app_root.h"
 
 namespace brambleroo {
 
@@ -16,8 +17,8 @@ class Spending : Pinned {
 public:
     using Outcome = std::function<void(bool paid)>;
 
-    Spending(Timeline& timeline, ServerLink& link, const SavedLogin& login, PopUps& popUps)
-        : timeline_(timeline), link_(link), login_(login), popUps_(popUps) {}
+    Spending(const AppRoot& root, ServerLink& link, const SavedLogin& login, PopUps& popUps)
+        : root_(root), link_(link), login_(login), popUps_(popUps) {}
 
     // Calls `outcome` exactly once: before it returns, or within 20 seconds.
     void spendPoints(const std::string& numOfPoints, const Outcome& outcome);
@@ -35,7 +36,7 @@ private:
     void send(const std::string& numOfPoints, const Outcome& outcome);
     void report(Ending ending, const Outcome& outcome);
 
-    Timeline& timeline_;
+    const AppRoot& root_;
     ServerLink& link_;
     const SavedLogin& login_;
     PopUps& popUps_;
