@@ -73,15 +73,19 @@ MainPageContext Pibbit::pageContext() {
 }
 
 void Pibbit::destroy() {
+    signingOut_.reset();  // or a slow answer would clear the progress under the next run
     overlay_.reset();
     reclaimMemory();
 }
 
+// The alert promises that signing in again restores the progress, so the server must have it first.
 void Pibbit::signOut() {
     if (!root_.linked()) return;
-    sync_.clearProgress();
-    login_.signOut();
-    destroy();
+    signingOut_ = sync_.surrenderProgress([this](bool done) {
+        if (!done) return popUps_.raiseBanner({BannerKind::noNetwork});
+        login_.signOut();
+        destroy();
+    });
 }
 
 void Pibbit::updatePointCount() {

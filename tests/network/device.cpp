@@ -102,10 +102,12 @@ void Device::awaitMainPage() {
 
 void Device::signOut() {
     letBannersPass();
-    for (const char* caption : {"edit profile", "Sign Out", "SIGN OUT"}) {
-        tapText(caption);
+    if (shows("edit profile")) tapText("edit profile");
+    for (const char* caption : {"Sign Out", "SIGN OUT"}) {
         wait(1);
+        tapText(caption);
     }
+    wait(0.5);
 }
 
 }  // namespace brambleroo

@@ -50,7 +50,7 @@ public:
     void registerAs(const std::string& name, const std::string& password = goodPassword);
     void awaitMainPage();
 
-    // From the main page, through the profile editor and the alert.
+    // From the main page, through the profile editor and the alert, up to the request that it sends.
     void signOut();
 
 private:

@@ -85,11 +85,30 @@ TEST_F(Sync, ASlowOverwriteUndoesNeitherALaterSaveNorASignOut) {
 
     const auto beforeSignOut = saveAndHold(10, syncReply("OVERWRITE", "FALSE"));
     device.signOut();
+    device.receiveUntil([&] { return !device.arcadeOpen(); });
     server.release(beforeSignOut);
     device.receive();
     EXPECT_EQ(state.progress(), protocol::Progress{});
     EXPECT_FALSE(device.pibbit().loggedIn());
-    EXPECT_FALSE(device.arcadeOpen());
+}
+
+TEST_F(Sync, SignOutClearsNothingUntilTheServerHasTheProgress) {
+    device.signIn("Hazel");
+    state.playerCoins = 500;  // as if its sync had been lost
+    server.reply(script::syncGame, {.fault = ScriptedServer::Fault::hangUp});
+    device.signOut();
+    device.receive();
+    device.wait(1);
+    EXPECT_TRUE(device.shows("Network Unavailable"));
+    EXPECT_TRUE(device.pibbit().loggedIn() && device.arcadeOpen());
+    EXPECT_EQ(state.playerCoins, 500);
+
+    const auto slow = server.hold(script::syncGame, {{"result", "KEEP"}}, [&] { device.signOut(); });
+    EXPECT_EQ(synced().back(), "u7 500");
+    device.closeArcade();  // the player gives up and goes back to the game
+    server.release(slow);
+    device.receive();
+    EXPECT_EQ(state.playerCoins, 500);
 }
 
 TEST_F(Sync, BrokenRepliesChangeNothing) {
@@ -137,6 +156,21 @@ TEST_F(Sync, NothingIsClearedUnlessBothTheRefusalAndTheReceiptAreReal) {
         }
     }
     EXPECT_EQ(state.userID, "u7");
+}
+
+TEST_F(Sync, ProgressThatTheServerWillNotTakeStaysAndGoesToTheNextAccount) {
+    reopenWithUnsyncedCoins({});
+    server.reply(script::login, refusal);
+    server.reply(script::syncGame, Form{{"result", "Unknown user"}});
+    device.tapText("SIGN IN");
+    device.receive();
+    EXPECT_EQ(state.playerCoins, 500);
+    EXPECT_FALSE(device.root().linked());
+
+    server.reply(script::login, ScriptedArcade::welcome("u8"));
+    device.tapText("SIGN IN");
+    device.receive();
+    EXPECT_EQ(synced().back(), "u8 500");
 }
 
 TEST_F(Sync, TheRightPasswordCallsOffTheResetThatAWrongOneBegan) {

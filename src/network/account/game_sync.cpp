@@ -9,6 +9,12 @@ namespace slot = protocol::slot;
 
 constexpr const char* firstSyncBonus = "0";
 
+// Any other answer is a refusal, as from a server that does not know the account.
+bool tookRecord(const ServerReply& reply) {
+    const std::string result = reply.text("result");
+    return result == protocol::result::keep || result == protocol::result::overwrite;
+}
+
 }  // namespace
 
 void GameSync::syncGameState(const protocol::GameStateRecord& record) {
@@ -53,8 +59,9 @@ Handle GameSync::surrenderProgress(const Outcome& outcome) {
         return {};
     }
     const auto onReply = [this, outcome](const ServerReply& reply) {
-        if (answered(reply)) clearProgress();
-        outcome(answered(reply));
+        if (!answered(reply)) return outcome(false);
+        tookRecord(reply) ? clearProgress() : root_.linkUser(protocol::noUserID);
+        outcome(true);
     };
     const auto record = protocol::buildRecord(root_.state.progress(), root_.platform.now());
     return send(record, onReply, [outcome] { outcome(false); });

@@ -25,17 +25,16 @@ public:
     // Links the progress to that user and syncs it. Another user's progress must first be surrendered.
     Handle linkUser(const std::string& userID, const Outcome& outcome);
 
-    // Sends a linked device's progress to its account and clears it here, but only once the server has
-    // answered: until then this may be the only copy.
+    // Sends a linked device's progress to its account and breaks the link, but only once the server has
+    // answered: until then this may be the only copy. It is cleared here if the server took it, and stays,
+    // linked to nobody, if the server would not.
     Handle surrenderProgress(const Outcome& outcome);
-
-    // Puts the progress back to a first start, linked to nobody.
-    void clearProgress();
 
 private:
     Handle send(const protocol::GameStateRecord& record, ServerLink::ReplyHandler onReply,
                 ServerLink::FailureHandler onFailure = {});
     void syncGameHandler(const ServerReply& reply, std::int64_t saveCountWhenSent);
+    void clearProgress();
 
     AppRoot& root_;
     ServerLink& link_;

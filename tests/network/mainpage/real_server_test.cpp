@@ -90,17 +90,16 @@ TEST_F(RealMainPage, ANewNameAndPasswordStillWorkAfterARestart) {
 }
 
 TEST_F(RealMainPage, SignOutClearsTheDeviceAndSigningInRestoresIt) {
-    device->press(editControl);
-    device->press("editPageLogoutSprite");
-    device->wait(0.7);
-    device->tapText("SIGN OUT");
+    device->state().playerCoins = 888;  // more than the server has heard of
+    device->signOut();
+    device->receive();
     device->wait(1);
     device->settle();
     EXPECT_FALSE(device->arcadeOpen() || device->pibbit().loggedIn());
     EXPECT_EQ(device->state().playerCoins, 0);
 
     device->signIn("Hazel");
-    EXPECT_EQ(device->state().playerCoins, 777);
+    EXPECT_EQ(device->state().playerCoins, 888);
 }
 
 }  // namespace
