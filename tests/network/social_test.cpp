@@ -29,7 +29,8 @@ struct NotingSharing : SocialSharing {
     Handle showInviteDialog(const Invitation& invitation, ResultHandler done) override {
         return open("invite " + invitation.title, done);
     }
-    Handle showTweetSheet(const std::string& text, PicturePtr, ResultHandler done) override {
+    Handle showTweetSheet(const std::string& text, PicturePtr picture, ResultHandler done) override {
+        tweeted = std::move(picture);
         return open("tweet " + text, done);
     }
     Handle showFeedDialog(const FeedPost& post, ResultHandler done) override {
@@ -47,6 +48,7 @@ struct NotingSharing : SocialSharing {
     bool hasDialogs = true;
     bool linked = false;
     Lines asked;
+    PicturePtr tweeted;
     Callback<const DialogResult&> dialog;
 };
 
@@ -120,17 +122,44 @@ TEST_F(Social, AnUnsupportedDeviceCountsAsLinkedAndDoesNothing) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
-TEST(SocialStatus, GoesOutWithTheAwardAndTheRefreshFollowsASecondLater) {
+// The whole client, on a device whose Facebook account is linked.
+class SocialRows : public testing::Test {
+protected:
+    PlatformSetup setup() const {
+        sharing->linked = true;
+        PlatformSetup setup = gameSetup({}, server.address());
+        setup.devices.socialSharing = sharing;
+        setup.wallClock = [] { return 1234567890123; };
+        return setup;
+    }
+
+    void openRows() {
+        device.signIn("Hazel");
+        device.tapText("EARN POINTS");
+        device.wait(0.5);
+    }
+
     ScriptedArcade server;
-    const auto sharing = std::make_shared<NotingSharing>();
-    sharing->linked = true;
-    PlatformSetup setup = gameSetup({}, server.address());
-    setup.devices.socialSharing = sharing;
-    setup.wallClock = [] { return 1234567890123; };
-    Device device(std::move(setup));
-    device.signIn("Hazel");
-    device.tapText("EARN POINTS");
-    device.wait(0.5);
+    std::shared_ptr<NotingSharing> sharing = std::make_shared<NotingSharing>();
+    Device device{setup()};
+};
+
+TEST_F(SocialRows, TheTweetSheetGetsThePictureThatTheServerNames) {
+    const std::string picture = "AvatarPNG/Pibbit_Avatar7.png";
+    server.on("/QuillomarArcade/General/SocialMedia/1/socialMedia.txt",
+              {"|||||chirp|" + server.address() + "/QuillomarArcade/" + picture + "||"});
+    openRows();
+    device.drag({1000, 1400}, {1000, 900});
+    device.tapText("TWEET");
+    device.wait(0.1);
+    EXPECT_EQ(sharing->asked.back(), "tweet chirp");
+    ASSERT_TRUE(sharing->tweeted);
+    EXPECT_TRUE(std::ranges::equal(sharing->tweeted->pixels(),
+                                   device.platform.files.pictureNow("arcade/" + picture)->pixels()));
+}
+
+TEST_F(SocialRows, TheStatusGoesOutWithTheAwardAndTheRefreshFollowsASecondLater) {
+    openRows();
     device.tapText("INVITE");
     device.wait(0.1);
     const std::size_t signIns = server.calls(script::login).size();
