@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "network/gamebox/medallion.h"
+
 namespace brambleroo {
 namespace {
 
@@ -60,7 +62,8 @@ FoldLabel::FoldLabel(Node& parent, std::string name, Point place, std::string_vi
 
 CardBody::Entry::Entry(Node& parent, Point place, const CardContent::Achievement& achievement)
     : Node(parent),
-      badge_(*this, {Medallion::radius, Medallion::radius}, achievement.picture),
+      disc_(*this, circle({Medallion::radius, Medallion::radius}, Medallion::radius), look::black),
+      picture_(*this, achievement.picture),
       text_(*this, entryTextPlace, look::bold(40), entryTextFrame, achievement.text) {
     moveTo(place);
     verticalAlignTextField(text_);

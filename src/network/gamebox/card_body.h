@@ -3,7 +3,6 @@
 #include <deque>
 
 #include "network/gamebox/card_content.h"
-#include "network/gamebox/medallion.h"
 #include "network/look/shapes.h"
 
 namespace brambleroo {
@@ -33,7 +32,8 @@ private:
         Entry(Node& parent, Point place, const CardContent::Achievement& achievement);
 
     private:
-        Medallion badge_;
+        Shape disc_;
+        Bitmap picture_;
         look::Label text_;
     };
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "network/gamebox/card_body.h"
+#include "network/gamebox/medallion.h"
 #include "network/gamebox/stats_panel.h"
 #include "network/look/button.h"
 #include "network/look/coin_label.h"
