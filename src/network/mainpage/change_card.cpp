@@ -68,17 +68,15 @@ void ChangeCard::showStatus(std::string_view text) {
 }
 
 void ChangeCard::send(const protocol::Form& variables, std::function<void()> onSuccess) {
-    const auto carried = [](const Field& field) { return protocol::canCarry(field.input.text()); };
-    if (!std::ranges::all_of(fields_, carried)) return showStatus(uncarriableTextMessage);
-    request_ =
-        link_.call(protocol::script::userMaintenance, variables,
-                   [this, onSuccess = std::move(onSuccess)](const ServerReply& reply) {
-                       if (!succeeded(reply))
-                           return showStatus(answered(reply) ? reply.text("result") : unansweredMessage);
-                       clear();
-                       showStatus("Success");
-                       onSuccess();
-                   });
+    if (!canCarryAll(variables)) return showStatus(uncarriableTextMessage);
+    const auto onReply = [this, onSuccess = std::move(onSuccess)](const ServerReply& reply) {
+        if (!answered(reply)) return showStatus(unansweredMessage);
+        if (!succeeded(reply)) return showStatus(reply.text("result"));
+        clear();
+        showStatus("Success");
+        onSuccess();
+    };
+    request_ = link_.call(protocol::script::userMaintenance, variables, onReply);
 }
 
 void ChangeCard::clear() {

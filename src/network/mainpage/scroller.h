@@ -19,7 +19,7 @@ struct ScrollRange {
 // Lets the player drag a list up and down, until the pointer is released over the page or leaves it.
 class Scroller : Pinned {
 public:
-    // `range` is asked at each press.
+    // `range` is asked at each press and release.
     Scroller(Node& list, Node& page, Pointers& pointers, std::function<ScrollRange()> range);
 
     // Ends any drag and puts the list home.
