@@ -107,5 +107,10 @@ TEST_F(Sprites, ACoinFliesOffForTwentySteps) {
     EXPECT_NEAR(coin.alpha, 0, 1e-9);
 }
 
+TEST(AnimationSource, RefusesFramesThatTogetherWouldExhaustMemory) {
+    const SheetData frames(40, {.area = {0, 0, 4096, 4096}});
+    EXPECT_THROW(Vx_assetSource_animSprite(Picture(1, 1), frames), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace brambleroo

@@ -4,14 +4,27 @@
 #include <utility>
 
 namespace brambleroo {
+namespace {
+
+constexpr std::int64_t mostPixels = 64'000'000;  // of all frames together: 256 MB
+
+void checkSizes(const SheetData& frames) {
+    if (frames.empty()) throw std::invalid_argument("it describes no frame");
+    std::int64_t pixels = 0;
+    for (const SheetFrame& frame : frames) {
+        if (!Picture::isSaneSize(frame.area.width, frame.area.height))
+            throw std::invalid_argument("a frame has an impossible size");
+        pixels += frame.area.width * frame.area.height;
+    }
+    if (pixels > mostPixels) throw std::invalid_argument("its frames would not fit in memory");
+}
+
+}  // namespace
 
 Vx_assetSource_animSprite::Vx_assetSource_animSprite(const Picture& sheet, SheetData frames)
     : sheetData(std::move(frames)) {
-    if (sheetData.empty()) throw std::invalid_argument("it describes no frame");
+    checkSizes(sheetData);
     for (const SheetFrame& frame : sheetData) {
-        if (!Picture::isSaneSize(frame.area.width, frame.area.height)) {
-            throw std::invalid_argument("a frame has an impossible size");
-        }
         const auto picture = std::make_shared<Picture>(frame.area.width, frame.area.height);
         picture->copy(sheet, frame.area, 0, 0);
         frameArray.push_back(picture);

@@ -17,6 +17,9 @@ constexpr ScrollRange landscapeRange{912, 1604, snapBack};
 constexpr ScrollRange portraitRange{1182, 1874, snapBack};
 constexpr ScrollRange singleBoxRange{listHome.y, 1522, snapBack};
 
+// Each box costs seven requests and its pictures, so an endless list would hang the game.
+constexpr int mostGames = 100;
+
 // Never more than are listed, whatever the count says.
 std::vector<int> gameIDs(const LoginReply& profile, const ArcadeOptions& options) {
     if (profile.listOfActiveGames.empty()) return {};
@@ -24,7 +27,7 @@ std::vector<int> gameIDs(const LoginReply& profile, const ArcadeOptions& options
         options.test ? options.numOfTestGames : protocol::wholeNumber(profile.numberOfGames);
     std::vector<int> ids;
     for (const std::string& id : protocol::split(profile.listOfActiveGames)) {
-        if (std::ssize(ids) < numberOfGames) ids.push_back(protocol::wholeNumber(id));
+        if (std::ssize(ids) < std::min(numberOfGames, mostGames)) ids.push_back(protocol::wholeNumber(id));
     }
     return ids;
 }

@@ -55,6 +55,13 @@ TEST_F(GameStripTest, MakesNoMoreBoxesThanAreCountedOrListed) {
     EXPECT_THAT(places(), ElementsAre(0, 690));
 }
 
+TEST_F(GameStripTest, AnEndlessListOfGamesIsCutShort) {
+    setProfile({{"listOfActiveGames", std::string(5000, '|')}, {"numberOfGames", "5000"}});
+    server.reply(protocol::script::gameBox, Form{});
+    open();
+    EXPECT_EQ(server.calls(protocol::script::gameBox).size(), 100);
+}
+
 TEST_F(GameStripTest, AnExpandedBoxPushesTheRestDownAndCollapsingSendsTheStripHome) {
     listGames({{1, sampleGame()}, {2, sampleGame()}, {3, sampleGame()}});
     open();
