@@ -40,8 +40,8 @@ TEST(Shape, AGradientKeepsItsLastColourBelowItsSpanAndCornersAreCutAway) {
     EXPECT_EQ(colorAt(screen, 100, 101), blue.rgb);
     EXPECT_EQ(colorAt(screen, 3, 296), 0U);
 
-    card.setFill(cyan);
-    EXPECT_EQ(colorAt(window.capture(stage), 100, 50), cyan.rgb);
+    card.setOutline({40, cyan});
+    EXPECT_EQ(colorAt(window.capture(stage), 100, 2), cyan.rgb);
 }
 
 TEST(Shape, ItsOutlineCountsInItsSizeAndItsPresses) {

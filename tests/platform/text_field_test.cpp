@@ -50,10 +50,8 @@ TEST_F(Text, WithoutAFrameItIsAsLargeAsItsLines) {
     TextField field(stage, {.size = 60, .leading = 15}, {}, "one\nthe longest\nthree\n");
     EXPECT_EQ(field.lineCount(), 3);
     EXPECT_DOUBLE_EQ(field.height(), 3 * 72 + 2 * 15);
-    const double regular = field.width();
-    EXPECT_EQ(regular, TextField(stage, field.style(), {}, "the longest").textWidth());
-    field.setStyle({.font = boldFont, .size = 60});
-    EXPECT_NE(field.width(), regular);
+    EXPECT_EQ(field.width(), TextField(stage, {.size = 60}, {}, "the longest").textWidth());
+    EXPECT_NE(field.width(), TextField(stage, {.font = boldFont, .size = 60}, {}, "the longest").textWidth());
 }
 
 TEST_F(Text, AGapOfSpacesCanBeFound) {

@@ -13,8 +13,6 @@ struct Gradient {
     Color top;
     Color bottom;
     double span = 0;  // 0: the shape's whole height
-
-    bool operator==(const Gradient&) const = default;
 };
 
 using Fill = std::variant<Color, Gradient>;
@@ -36,7 +34,6 @@ public:
 
     const RoundedRect& form() const { return form_; }
     void setForm(const RoundedRect& form) { raster_.change(form_, form); }
-    void setFill(const Fill& fill) { raster_.change(fill_, fill); }
     void setOutline(const Outline& outline) { raster_.change(outline_, outline); }
 
 protected:

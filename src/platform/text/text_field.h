@@ -28,8 +28,6 @@ public:
     const std::string& text() const { return text_.text; }
     std::string shownText() const override { return text(); }
 
-    const TextStyle& style() const { return style_; }
-    void setStyle(const TextStyle& style) { change(style_, style); }
     const TextFrame& frame() const { return frame_; }
     void setFrame(const TextFrame& frame) { change(frame_, frame); }
 
