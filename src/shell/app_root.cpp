@@ -82,4 +82,10 @@ void AppRoot::resetGameState() {
     loadingScreen.bounce();
 }
 
+// The record holds no selection, so there is nothing to sync.
+void AppRoot::resetSelection() {
+    state.currentSelection = defaultSelection;
+    savedData_.save(state);
+}
+
 }  // namespace brambleroo

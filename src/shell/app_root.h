@@ -49,6 +49,9 @@ public:
     // Clears the progress and its link, saves, and rebuilds the main menu.
     void resetGameState();
 
+    // Equips the free animals and stores that, so that no restart brings back one that is no longer owned.
+    void resetSelection();
+
     // The ends of a spend, passed on to the shop.
     void buyWith1000PibbitPoints() { optionsmenu_->buyWith1000PibbitPoints(); }
     void buyWith2000PibbitPoints() { optionsmenu_->buyWith2000PibbitPoints(); }

@@ -5,7 +5,7 @@
 namespace brambleroo {
 
 void TempState::activate() {
-    root_.state.currentSelection = defaultSelection;
+    root_.resetSelection();
     root_.sound.returnToMenuMusic();  // the reset may have come in the middle of a run
     root_.vx.addProcess(*this);
 }

@@ -34,6 +34,11 @@ double heapMebibytes() {
     return static_cast<double>(bytes) / (1024 * 1024);
 }
 
+double residentMebibytes() {
+    reclaimMemory();
+    return privateMebibytes();
+}
+
 int nodesBelow(const Node& node) {
     int count = 0;
     for (const Node* child : node.children()) count += 1 + nodesBelow(*child);
@@ -114,13 +119,13 @@ protected:
         for (int count = 0; count < warmUpRounds; ++count) round();
         const Census first = census();
         const double heap = heapMebibytes();
-        const double resident = privateMebibytes();
+        const double resident = residentMebibytes();
         for (long count = dial("SOAK_ROUNDS", sanitized ? 5 : 200); count > 0; --count) {
             round();
             ASSERT_EQ(census(), first) << count << " rounds before the end";
         }
         std::cout << testing::PrintToString(first) << "\nheap " << heap << " to " << heapMebibytes()
-                  << " MiB, resident " << resident << " to " << privateMebibytes() << " MiB\n";
+                  << " MiB, resident " << resident << " to " << residentMebibytes() << " MiB\n";
         EXPECT_LT(heapMebibytes() - heap, mostHeapGrowth);
     }
 

@@ -44,6 +44,8 @@ TEST(ScreenSwitch, AResetFollowsARunningSwitchAndLeavesWhicheverScreenIsUp) {
     rig.frames(120);
     EXPECT_THAT(rig.screenLog, ElementsAre("+menus", "-menus", "+shop", "-shop", "+menus"));
     EXPECT_EQ(rig.state.currentSelection, defaultSelection);
+    EXPECT_EQ(rig.platform.stores.open("savedData").get<std::vector<int>>("currentSelection"),
+              std::vector(4, 1));
     EXPECT_THAT(rig.sounds, testing::IsEmpty()) << "the menu's music just plays on";
 }
 
