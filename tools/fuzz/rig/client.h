@@ -35,7 +35,7 @@ struct Client {
     SavedLogin login{platform};
     PopUps popUps{canvas, platform, game.pictures, offsets, {}};
     Awards awards{link, login, popUps, options};
-    Spending spending{platform.timeline, link, login, popUps};
+    Spending spending{root, link, login, popUps};
     GameSync sync{root, link, awards};
 };
 
