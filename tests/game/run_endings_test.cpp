@@ -78,6 +78,16 @@ TEST_F(RunEndingsTest, ADeathStopsTheWorldThenCreditsTheRunOnceAndShowsItsFigure
     EXPECT_THAT(texts(), ElementsAre("HighScore:", "1750"));
 }
 
+TEST_F(RunEndingsTest, AMultiplierUnderTheCurtainTakesNoTouchIntoTheNextRun) {
+    playToStage8();
+    gameplay().world.multiplierLayer.children().front()->x = 800;
+    die();
+    tap("multiplier1");
+    frames(frameRate);
+    EXPECT_EQ(state.numberOfMultipliersPressed, 0);
+    EXPECT_FALSE(state.aMultPressed);
+}
+
 TEST_F(RunEndingsTest, ACrashSoundsTwice) {
     startRun();
     framesUntil([&] { return !gameplay().underWay(); });

@@ -30,11 +30,11 @@ GameOverSign::GameOverSign(Node& parent, AppRoot& root, Node& playLayer, const C
                   leavingFor(choices.exitSelected)),
       playLayerFade_(root.platform.timeline, playLayer, playLayerOut),
       curtainFade_(root.platform.timeline, go_, curtainDown) {
-    go_.visible = go_.takesPointer = false;
+    go_.visible = false;
 }
 
 void GameOverSign::dropCurtain(Action whenDown) {
-    go_.visible = true;
+    go_.visible = go_.takesPointer = true;
     playLayerFade_.start();
     curtainFade_.start(curtainDown, std::move(whenDown));
 }
@@ -47,6 +47,7 @@ void GameOverSign::show(const RunState& run, double highScore) {
     goButtons_.fadeIn();
     goButtons_.takesPointer = true;
     playLayerFade_.playBack();
+    go_.takesPointer = false;
     curtainFade_.start(curtainUp);
 }
 

@@ -20,6 +20,7 @@ public:
     // `playLayer` fades out under the curtain.
     GameOverSign(Node& parent, AppRoot& root, Node& playLayer, const Choices& choices);
 
+    // The curtain takes every press until it lifts.
     void dropCurtain(Action whenDown);
 
     // Lifts the curtain as the sign fades in.
