@@ -116,9 +116,18 @@ void Gameplay::greetStage() {
 }
 
 void Gameplay::stageStart() {
+    GameplayInfoFadeIn();
+    run.recordDistance = true;
+}
+
+void Gameplay::GameplayInfoFadeIn() {
     gpInfo.fadeIn();
     writeHud();
-    run.recordDistance = true;
+}
+
+void Gameplay::GameplayButtonFadeIn() {
+    gpBC.fadeIn();
+    world.coins.playAnims();
 }
 
 void Gameplay::begin() {
@@ -126,9 +135,8 @@ void Gameplay::begin() {
     run.recordDistance = true;
     writeHud();
     puppet.slideToRun();
-    world.coins.playAnims();
     gpBC.showThoseOfStage(run.stageCount);
-    gpBC.fadeIn();
+    GameplayButtonFadeIn();
     armButtons(true);
     createSign();
 }

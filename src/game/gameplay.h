@@ -70,6 +70,8 @@ private:
     void stageStartOb();
     void greetStage();
     void stageStart();
+    void GameplayInfoFadeIn();
+    void GameplayButtonFadeIn();
 
     void animalSelected(Animal animal);
     void armButtons(bool armed);

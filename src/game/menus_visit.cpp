@@ -93,14 +93,19 @@ void MenusVisit::gameOverScreen(Gameplay::Fate fate) {
     gameplay.performer.transformationAnimIn();
     gameplay.puppet.burstStars();
     gameplay.multipliers.multiplierReset();
-    gameplay.world.coins.stopAnims();
-    gameplay.end();
     root_.rateMyApp.incrementEventCounter();
     root_.vx.removeProcess(*this);
+    gameplay.world.coins.stopAnims();
     root_.sound.menuMusicChannel.stop();
-    gameOverSign_.dropCurtain([this] { gameOverActivate(); });
-    awardRun(root_, gameplay.run);
+    reset();
     if (fate == Gameplay::Fate::crashed) root_.sound.playEffect("GameOver");  // twice as loud as a fall
+}
+
+void MenusVisit::reset() {
+    gameOverSign_.dropCurtain([this] { gameOverActivate(); });
+    gameplay.gpBC.restoreOrder();
+    gameplay.end();
+    awardRun(root_, gameplay.run);
 }
 
 void MenusVisit::gameOverActivate() {

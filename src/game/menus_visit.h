@@ -42,6 +42,7 @@ private:
     void exitGame();
 
     void gameOverScreen(Gameplay::Fate fate);
+    void reset();
     void gameOverActivate();
 
     void leaveRunBehind();
