@@ -1,5 +1,7 @@
 #include "shop/shop_visit.h"
 
+#include <utility>
+
 namespace brambleroo {
 
 ShopVisit::ShopVisit(AppRoot& root) : root_(root) {

@@ -36,6 +36,7 @@ inline void scrollLeft(Node& node, double speed) {
 // The room left in front of a piece: one entry, drawn anew each time.
 using Gaps = std::span<const double>;
 inline constexpr std::array edgeToEdge{0.0};
+inline constexpr std::array overlapping{-1.0};  // so that no seam can show
 inline constexpr std::array midgroundGap{1000.0, 1500.0, 2000.0, 1200.0};
 
 // An endless landscape made of a few pieces: each that scrolls away joins again behind its predecessor.

@@ -5,8 +5,7 @@
 
 namespace brambleroo {
 
-// Distance, coins, their value, and pause: at the top right of the screen whatever its shape, and clear of
-// the boards that hang in the middle.
+// Distance, coins, their value, and pause: at the top right of the screen whatever its shape.
 class Hud : public FadingLayer {
 public:
     Hud(Node& parent, AppRoot& root, const RunState& run, Action pauseSelected);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/vandrix.h"
-#include "game/world/scenery.h"
 
 namespace brambleroo {
 namespace {

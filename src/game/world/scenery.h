@@ -28,7 +28,4 @@ private:
     SceneryRing<pieceCount> gameplayMidground_;
 };
 
-// Pieces that must join without a seam overlap a little.
-inline constexpr std::array overlapping{-1.0};
-
 }  // namespace brambleroo
