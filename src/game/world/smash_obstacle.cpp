@@ -28,8 +28,8 @@ constexpr SmashObstacle::SpiralPlan bigSpirals[] = {
 };
 
 constexpr SmashObstacle::PiecePlan smallPieces[] = {
-    {"gpObstacleSmashSmall1", {  0,   0}, {10, 39}, { 1,  2}, 30, baselevel / 2},
-    {"gpObstacleSmashSmall2", { 18, 181}, {10, 39}, {10, 29}, 90, baselevel / 2},
+    {"gpObstacleSmashSmall1", {  0,   0}, {10, 39}, { 1,  2}, 30, baselevel / 2.0},
+    {"gpObstacleSmashSmall2", { 18, 181}, {10, 39}, {10, 29}, 90, baselevel / 2.0},
     {"gpObstacleSmashSmall3", {-66, 257}, {10, 49}, {10, 29}, 90, baselevel},
     {"gpObstacleSmashSmall4", {170, 301}, {10, 49}, {10, 29}, 90, baselevel},
     {"gpObstacleSmashSmall5", {-45, 340}, {10, 49}, {10, 29}, 90, baselevel},

@@ -14,11 +14,14 @@ struct Grid {
     std::size_t columns;
 
     Point cell(std::size_t index) const {
-        return {origin.x + step.width * static_cast<double>(index % columns),
-                origin.y + step.height * static_cast<double>(index / columns)};
+        const std::size_t column = index % columns;
+        const std::size_t row = index / columns;
+        return {origin.x + step.width * static_cast<double>(column),
+                origin.y + step.height * static_cast<double>(row)};
     }
     double heightOf(std::size_t cells) const {
-        return step.height * static_cast<double>((cells + columns - 1) / columns);
+        const std::size_t rows = (cells + columns - 1) / columns;
+        return step.height * static_cast<double>(rows);
     }
 };
 

@@ -29,9 +29,9 @@ private:
         RatingRules rules;
     };
 
-    void count(std::string_view key);
+    void count(std::string_view counter);
     bool isDue() const;
-    double daysSince(std::string_view key) const;
+    double daysSince(std::string_view moment) const;
     void show(const RatingTexts& texts, bool unbidden);
     void answer(std::size_t button, bool unbidden);
 

@@ -82,8 +82,8 @@ Node* Node::nodeAt(Point point) {
     if (!visible || !takesPointer || !fromParent) return nullptr;
     const Point local = fromParent->map(point);
     if (mask && !mask->contains(local)) return nullptr;
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        if (Node* hit = (*child)->nodeAt(local)) return hit;
+    for (std::size_t index = children_.size(); index-- > 0;) {
+        if (Node* hit = children_[index]->nodeAt(local)) return hit;
     }
     return contentContains(local) ? this : nullptr;
 }

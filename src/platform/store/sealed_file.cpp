@@ -28,9 +28,10 @@ std::optional<std::string> SealedFile::read() const {
     auto sealed = readFile(file_);
     if (!key || !sealed || sealed->size() < overhead || sodium_init() < 0) return std::nullopt;
     std::string secret(sealed->size() - overhead, '\0');
-    const unsigned char* nonce = bytesOf(*sealed);
-    const int failure = crypto_secretbox_open_easy(bytesOf(secret), nonce + nonceSize,
-                                                   sealed->size() - nonceSize, nonce, bytesOf(*key));
+    std::string nonce = sealed->substr(0, nonceSize);
+    std::string box = sealed->substr(nonceSize);
+    const int failure =
+        crypto_secretbox_open_easy(bytesOf(secret), bytesOf(box), box.size(), bytesOf(nonce), bytesOf(*key));
     return failure ? std::nullopt : std::optional(secret);
 }
 

@@ -94,11 +94,11 @@ void pasteBoard(Collage& collage, const Rect& rect, Tones tones) {
 
 void pasteRope(Collage& collage, Point end) {
     constexpr double length = 900;
-    constexpr double twist = 34;
+    constexpr int twist = 34;
     const Matrix place = moved(end.x, end.y);
     collage.paste(disc(17), plum, place);
     collage.paste({{-10, 0}, {10, 0}, {10, -length}, {-10, -length}}, hemp.face, place);
-    for (double up = twist; up < length - twist; up += twist) {
+    for (int up = twist; up < length - twist; up += twist) {
         collage.paste({{-10, 0}, {10, -14}, {10, -26}, {-10, -12}}, hemp.shade, place * moved(0, -up));
     }
     pasteThick(collage, radial(10, 21, 18), hemp, 5, place * moved(0, -26));

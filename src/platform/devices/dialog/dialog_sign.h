@@ -18,7 +18,7 @@ public:
 private:
     // Each adds its part below those before it.
     void addStars();
-    void addText(const std::string& text, const TextStyle& style, const Rect& column, int mostLines);
+    void addText(const std::string& text, const TextStyle& style, const Rect& room, int mostLines);
     void addClipping(const Clipping& clipping);
     void addPicture(const PicturePtr& picture);
     void addButtons(const std::vector<std::string>& labels);
