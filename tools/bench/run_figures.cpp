@@ -14,8 +14,8 @@ constexpr int busyStage = 10;
 constexpr WindowSize windowSize{1280, 720};
 
 // The bot at the start of the busy stage.
-struct Session {
-    Session() {
+struct LateRun {
+    LateRun() {
         driver.settle();
         driver.tap("menuRun");
         if (!Bot(driver).playUntil(busyStage)) throw std::runtime_error("the bot died on its way");
@@ -55,20 +55,20 @@ struct Excuses {
     double obstacleXs = 0;  // their sum grows only when one is placed
 };
 
-// The whole of the platform's frame, with its tweens and its sound. The session is offline: the arcade
+// The whole of the platform's frame, with its tweens and its sound. The game is offline: the arcade
 // client's knock at its server every 3 s allocates, but is no part of the run.
 void measureLogic(Report& report) {
-    Session session;
+    LateRun lateRun;
     int soundCount = 0;
-    const Handle listener = session.driver.app.root.sound.started.connect([&](auto) { ++soundCount; });
+    const Handle listener = lateRun.driver.app.root.sound.started.connect([&](auto) { ++soundCount; });
     std::vector<double> times;
     std::int64_t allocations = 0;
-    session.playStage([&] {
-        const Excuses before(session.gameplay(), soundCount);
+    lateRun.playStage([&] {
+        const Excuses before(lateRun.gameplay(), soundCount);
         double seconds = 0;
         const auto made =
-            allocationsMadeBy([&] { seconds = secondsTakenBy([&] { session.driver.platform.runFrame(); }); });
-        if (Excuses(session.gameplay(), soundCount).aroseSince(before)) return;
+            allocationsMadeBy([&] { seconds = secondsTakenBy([&] { lateRun.driver.platform.runFrame(); }); });
+        if (Excuses(lateRun.gameplay(), soundCount).aroseSince(before)) return;
         times.push_back(seconds * 1000);
         allocations += made;
     });
@@ -115,15 +115,15 @@ double millisecondsToDraw(SDL_Renderer* renderer, auto draw) {
 
 // The two take turns, so that both meet the same load on the machine.
 void measureDrawing(Report& report) {
-    Session session;
+    LateRun lateRun;
     Window window("bench", windowSize, Window::Mode::offscreen);
     BareLayers bareLayers(window.renderer());
     std::vector<double> game;
     std::vector<double> bare;
-    session.playStage([&] {
-        session.driver.frames(1);
+    lateRun.playStage([&] {
+        lateRun.driver.frames(1);
         game.push_back(
-            millisecondsToDraw(window.renderer(), [&] { window.show(session.driver.platform.stage); }));
+            millisecondsToDraw(window.renderer(), [&] { window.show(lateRun.driver.platform.stage); }));
         bare.push_back(millisecondsToDraw(window.renderer(), [&] { bareLayers.show(); }));
     });
     report.note("drawing three bare layers at 1280 x 720", median(bare), "ms");
