@@ -10,6 +10,7 @@ namespace {
 
 constexpr Point boardCorner{60, 240};
 constexpr std::array<double, animalCount> arrowLeftEdges{144, 644, 1144, 1644};
+constexpr double arrowTop = 720;  // the bob takes over in the very frame of the build
 
 constexpr double bobCenter = 755.5;
 constexpr double bobReach = 20;
@@ -25,7 +26,7 @@ ShopHint::ShopHint(Node& parent, Vandrix& vx)
     for (int index = 0; index < animalCount; ++index) {
         Vx_animSprite& arrow = omArrows_[index];
         arrow.name = "omArrow" + std::to_string(index + 1);
-        arrow.moveTo({arrowLeftEdges[index] + arrow.anchor().x, bobCenter});
+        arrow.moveTo({arrowLeftEdges[index] + arrow.anchor().x, arrowTop + arrow.anchor().y});
         arrow.playAnim();
     }
 }
