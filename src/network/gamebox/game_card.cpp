@@ -21,7 +21,8 @@ constexpr look::CoinLabelLook pointsLook{.room = {238, 166, 360, 64},
                                          .coinScale = 0.4,
                                          .suffix = " earned"};
 constexpr Point expandPlace{84, 573.5};
-constexpr look::CoinLabelLook offerLook{.room = {190, 372, 1140, 130}, .style = look::bold(104), .gap = 20};
+// Over the medallions, and clear of the stats panel with its coin.
+constexpr look::CoinLabelLook offerLook{.room = {120, 390, 590, 100}, .style = look::bold(104), .gap = 20};
 
 }  // namespace
 

@@ -54,6 +54,7 @@ void GameStrip::createBoxes(PicturePtr coinOrNone) {
     for (const int gameID : wchGameArray_) {
         GameBox& box = boxes_.emplace_back(*this, boxContext_, gameID);
         box.name = name + std::to_string(boxes_.size() - 1);
+        box.y = collapsedPitch * static_cast<double>(boxes_.size() - 1);
         box.visible = false;
     }
     if (boxes_.empty()) showBoxes();

@@ -137,6 +137,8 @@ TEST_F(GameStripTest, AGameNeverActivatedIsDimmedAndStillExpands) {
     EXPECT_THAT(Visitor::textsIn(box(1)), testing::Not(testing::Contains("ACTIVATE TO EARN 50")));
     EXPECT_EQ(device.node("gameBoxSprite").alpha, 0.25);
     EXPECT_EQ(device.node("gameBoxPlaySprite").alpha, 1);
+    const Node& offerWithCoin = *device.findText("ACTIVATE TO EARN 50")->parent();
+    EXPECT_FALSE(offerWithCoin.overlaps(*device.findText("GAME STATS")->parent()));
     tapFoldLabel(0);
     EXPECT_EQ(box(1).y, sampleFullHeight + 10);
 }
