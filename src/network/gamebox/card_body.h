@@ -21,6 +21,7 @@ public:
     CardBody(Node& parent, const CardContent& content);
 
     bool expanded() const { return !mask; }
+    const RoundedRect& form() const { return background_.form(); }
     void setExpanded(bool expanded);
 
     // Either "collapse" label was clicked on the expanded card.

@@ -31,6 +31,7 @@ GameCard::GameCard(Node& parent, Timeline& timeline, const CardContent& content,
     : Node(parent),
       listener_(std::move(listener)),
       body_(*this, content),
+      bodyBack_(*this, body_.form(), look::black),
       icon_(*this, {0, 0}),
       stats_(*this, content.reply.statisticsText()),
       play_(*this, "gameBoxPlaySprite", timeline, playLook),
@@ -40,6 +41,10 @@ GameCard::GameCard(Node& parent, Timeline& timeline, const CardContent& content,
       points_(*this, pointsLook, content.reply.gameXP),
       expand_(*this, "gameBoxExpandTextField", expandPlace, "expand ¬"),
       offer_(*this, offerLook, "ACTIVATE TO EARN " + content.reply.amountEarnedWhenActivated) {
+    addChildAt(bodyBack_, 0);
+    bodyBack_.moveTo({body_.x, body_.y});
+    bodyBack_.mask = body_.mask;
+    bodyBack_.visible = false;
     icon_.setPicture(content.icon);
     points_.setCoin(coinOrNone);
     offer_.setCoin(coinOrNone);
@@ -53,6 +58,7 @@ GameCard::GameCard(Node& parent, Timeline& timeline, const CardContent& content,
 
 void GameCard::setExpanded(bool expanded) {
     body_.setExpanded(expanded);
+    bodyBack_.mask = body_.mask;
     expand_.visible = !expanded;
 }
 
@@ -62,6 +68,7 @@ void GameCard::collapseBox() {
 }
 
 void GameCard::dim() {
+    bodyBack_.visible = true;
     body_.alpha = expand_.alpha = look::dimmedAlpha;
     for (Medallion& medallion : medallions_) medallion.alpha = look::dimmedAlpha;
     stats_.fade(look::dimmedAlpha);

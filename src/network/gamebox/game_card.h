@@ -36,6 +36,7 @@ private:
 
     Listener listener_;
     CardBody body_;
+    Shape bodyBack_;  // under the card only when it is dimmed, so that it turns dark rather than see-through
     look::Tile icon_;
     StatsPanel stats_;
     look::Button play_;
