@@ -27,12 +27,14 @@ double strength(bool bright) {
 
 EarnRow::EarnRow(Node& page, std::size_t row, std::string buttonName, Timeline& timeline)
     : Node(page),
+      cardBack_(*this, {cardArea, look::cardCorner}, look::black),
       card_(*this, cardArea, look::cardCorner),
       tile_(*this, tilePlace),
       title_(*this, {textLeft, (rowHeight - titleHeight) / 2}, look::bold(64),
              look::oneLine(textWidth, titleHeight)),
       button_(*this, std::move(buttonName), timeline, buttonLook) {
     y = rowPitch * static_cast<double>(row);
+    cardBack_.visible = false;
 }
 
 void EarnRow::setTexts(std::string_view title, std::string_view caption) {
@@ -53,6 +55,7 @@ void AwardRow::show(RowState state) {
     const bool available = state == RowState::available;
     const bool linkNeeded = state == RowState::linkNeeded;
     card_.alpha = strength(available);
+    cardBack_.visible = !available;
     tile_.alpha = button_.alpha = status_.alpha = strength(!linkNeeded);
     title_.visible = amount_.visible = available;
     status_.visible = !available;

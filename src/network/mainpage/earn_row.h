@@ -21,6 +21,7 @@ public:
     look::Pressable& button() { return button_; }
 
 protected:
+    Shape cardBack_;  // shown while the card is dimmed, so that it turns dark rather than see-through
     look::Panel card_;
     look::Tile tile_;
     look::Label title_;
