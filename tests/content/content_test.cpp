@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <map>
 
 #include "engine/animals.h"
@@ -130,6 +132,14 @@ TEST_F(Content, TimingTracksAreExactSilenceAndNoOtherSoundIsSilentOrClipped) {
                 << row.assHandle << " peaks at " << decibels << " dBFS";
         }
     }
+}
+
+// The baked files are committed, so the whole folder is what every clone and package carries.
+TEST(ContentFolder, WeighsLessThanTwentyFiveMegabytes) {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(contentFolder))
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    EXPECT_LT(bytes, 25'000'000U);
 }
 
 }  // namespace
