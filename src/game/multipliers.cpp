@@ -11,6 +11,7 @@ constexpr int firstStageWithoutHints = 5;
 constexpr Point hintPlace{162, 162};
 
 constexpr Point firstStart{12000, 205};
+constexpr double builtX = 10000;  // of the first, until the first stage sign places them all
 constexpr double startSpacing = 2000;
 constexpr std::array multiplierPositionArray{0, -4000, 8000, 10000, 20000, 30000, 15000, 25000};
 constexpr double speedOverGround = 200;
@@ -28,7 +29,8 @@ Multipliers::Multiplier::Multiplier(Node& parent, Vandrix& vx, int number)
       xTween(vx.platform.timeline, *this, {}),
       yTween(vx.platform.timeline, *this, {}) {
     name = "multiplier" + std::to_string(number);
-    moveTo(firstStart);
+    moveTo({number == 1 ? builtX : firstStart.x, firstStart.y});
+    move = true;
     center();
     playAnim();
     addChildAt(tap, 0);

@@ -132,7 +132,10 @@ void Character::tunnel() {
     if (!digComplete_) return;
     sprite_.y -= popUpBoost * jumpVelocity_;
     jumpVelocity_ = accelerated(jumpVelocity_, -gravity, step_);
-    if (jumpVelocity_ < 0) beginFall(fallAfterPopUp);
+    if (jumpVelocity_ < 0) {
+        digComplete_ = false;
+        beginFall(fallAfterPopUp);
+    }
 }
 
 bool Character::atExitMarker() const {
