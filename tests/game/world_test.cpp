@@ -144,6 +144,31 @@ TEST_F(WorldTest, ABreakRunsByItselfUntilEveryPieceIsGoneOrItsSlotIsReused) {
     }
 }
 
+// The pull grows with the frames since the hit, and each speed loses its fraction: so a piece hovers a
+// moment at its top before it falls.
+TEST_F(WorldTest, APieceThrownUpAt20SlowsByWholeUnits) {
+    constexpr std::size_t frames = 15;
+    for (int block = 0; block < 40; ++block) {
+        ObstacleContainer& slot = put(Obstacle::bigBreakable);
+        const std::vector<Node*> pieces(slot.children().back()->children().begin(),
+                                        slot.children().back()->children().begin() + 7);
+        std::vector<std::vector<double>> rises(pieces.size());
+        slot.smash();
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            std::vector<double> before;
+            for (const Node* piece : pieces) before.push_back(piece->y);
+            game.frames(1);
+            for (std::size_t i = 0; i < pieces.size(); ++i) rises[i].push_back(before[i] - pieces[i]->y);
+        }
+        const auto thrownAt20 =
+            std::ranges::find(rises, 20.0, [](const auto& moves) { return moves.front(); });
+        if (thrownAt20 == rises.end()) continue;
+        EXPECT_THAT(*thrownAt20, testing::ElementsAre(20, 20, 19, 18, 17, 16, 15, 14, 12, 10, 8, 6, 4, 2, 0));
+        return;
+    }
+    FAIL() << "no piece was thrown up at 20";
+}
+
 TEST_F(WorldTest, BreakablesStandBehindTheGroundAndPicturesBeforeIt) {
     const auto& order = world().fgObjects.children();
     const Node* ground = &world().ground.groundList().back();
