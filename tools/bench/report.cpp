@@ -39,6 +39,11 @@ void Report::note(std::string_view name, double value, std::string_view unit) {
     out_ << std::endl;
 }
 
+void Report::unmeasured(std::string_view why) {
+    ++misses_;
+    out_ << "  NOT MEASURED: " << why << std::endl;
+}
+
 void Report::printFigure(std::string_view name, double value, std::string_view unit) {
     out_ << "  " << std::left << std::setw(nameWidth) << name;
     printNumber(out_, value, numberWidth);

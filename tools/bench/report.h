@@ -15,6 +15,8 @@ public:
     void atMost(std::string_view name, double value, std::string_view unit, double ceiling);
     // A figure with no bound of its own, there to explain another.
     void note(std::string_view name, double value, std::string_view unit);
+    // A group that could not be measured here counts as a miss, so that silence never passes for a result.
+    void unmeasured(std::string_view why);
 
     int misses() const { return misses_; }
 

@@ -1,4 +1,5 @@
-// The game in real time: in a window where there is a display, else offscreen.
+// The game in real time, in a real window: offscreen presents are not paced like a display's, so those
+// figures would say nothing of what a player sees.
 #include <fstream>
 
 #include "bench/groups.h"
@@ -51,8 +52,11 @@ void measureRun(Report& report, Window& window, Driver& driver, double emptyWind
 }  // namespace
 
 void measureWindow(Report& report) {
-    const bool hasDisplay =
-        protocol::environmentValue("DISPLAY") || protocol::environmentValue("WAYLAND_DISPLAY");
+    if (!protocol::environmentValue("DISPLAY") && !protocol::environmentValue("WAYLAND_DISPLAY")) {
+        report.unmeasured(
+            "there is no display; run it under one, such as xvfb-run -s '-screen 0 1280x720x24'");
+        return;
+    }
     const RunningArcade arcade;
     const TempFolder data;
     std::optional<Window> window;
@@ -62,8 +66,7 @@ void measureWindow(Report& report) {
     // This process is loaded already, so the game's own loading and linking is timed apart.
     const double launch = secondsTakenBy([&] {
         ChildProcess({GAME_PROGRAM, "--version"}).wait();
-        window.emplace("Brambleroo", WindowSize{},
-                       hasDisplay ? Window::Mode::windowed : Window::Mode::offscreen);
+        window.emplace("Brambleroo", WindowSize{}, Window::Mode::windowed);
         window->show(Stage(window->size()));
         emptyWindowMemory = residentMebibytes();
         driver.emplace(PlatformSetup{.wallClock = systemTime,
