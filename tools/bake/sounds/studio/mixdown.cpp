@@ -5,12 +5,15 @@
 
 #include "sounds/studio/filter.h"
 #include "sounds/studio/gesture.h"
+#include "sounds/studio/limiter.h"
 #include "sounds/studio/loudness.h"
 
 namespace bake {
 namespace {
 
-constexpr double peakCeiling = -4;     // dBFS; MP3 coding may overshoot a little, and must stay under -3
+constexpr double peakCeiling = -4;  // dBFS; MP3 coding may overshoot a little, and must stay under -3
+constexpr double deepestLimit = 6;  // dB the limiter may take off the peaks; past that, the whole goes down
+constexpr int limitingRounds = 3;   // limiting costs a little loudness, which the next round wins back
 constexpr double balanceWindow = 0.1;  // seconds; short, so that a tap and a long note compare fairly
 constexpr double openingFade = 0.002;
 constexpr double rumbleHertz = 35;
@@ -55,7 +58,14 @@ void master(Audio& mix, const Settings& sound) {
     removeRumble(mix.right);
     if (sound.whole("channels") == 1) mix.foldToMono();
     mix.fade(openingFade, sound.number("ring"));
-    mix.amplify(std::min(gainOf(sound.number("loudness") - loudness(mix)), gainOf(peakCeiling) / mix.peak()));
+    const double ceiling = gainOf(peakCeiling);
+    const double lowestLimit = mix.peak() * gainOf(-deepestLimit);
+    double gain = gainOf(sound.number("loudness") - loudness(mix));
+    for (int round = 0; round < limitingRounds && gain * mix.peak() > ceiling; ++round) {
+        limitPeaks(mix, std::max(ceiling / gain, lowestLimit));
+        gain = gainOf(sound.number("loudness") - loudness(mix));
+    }
+    mix.amplify(std::min(gain, ceiling / mix.peak()));
 }
 
 }  // namespace
