@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 
 #include "platform/display/bitmap.h"
 #include "platform/display/filled_rect.h"
@@ -86,6 +87,57 @@ TEST_F(Drawing, AMaskCutsItsNodeToARoundedRectangle) {
     EXPECT_EQ(colorAt(1180, 980), blue);
     EXPECT_EQ(colorAt(1120, 920), red);
     EXPECT_EQ(colorAt(50, 50), white);
+}
+
+// Two red squares that overlap in the middle, over blue, under a half-faded layer.
+struct OverlappingPictures {
+    explicit OverlappingPictures(Node& parent) : layer(parent) {
+        layer.alpha = 0.5;
+        for (const double x : {400, 1000}) {
+            Bitmap& square = squares.emplace_back(layer, pictureOf(1, {0xFF000000 | red}));
+            square.smoothing = false;
+            square.moveTo({x, 400});
+            square.setScale(800);
+        }
+    }
+
+    Node layer;
+    std::deque<Bitmap> squares;
+};
+
+TEST_F(Drawing, ALayerThatFadesAsOneShowsNoSeamWhereItsPicturesOverlap) {
+    FilledRect back(stage, {0, 0, 2048, 1536}, {blue});
+    OverlappingPictures pictures(stage);
+    const auto overlapMatchesTheRest = [&] { return colorAt(1100, 800) == colorAt(700, 800); };
+    EXPECT_FALSE(overlapMatchesTheRest());
+
+    pictures.layer.fadesAsOne = true;
+    EXPECT_TRUE(overlapMatchesTheRest());
+    EXPECT_EQ(colorAt(1500, 800), colorAt(700, 800));
+    EXPECT_NE(colorAt(700, 800), blue);
+    EXPECT_NE(colorAt(700, 800), red);
+    EXPECT_EQ(colorAt(200, 200), blue);
+}
+
+TEST_F(Drawing, FadedAsOneInsideAnotherEachAlphaCountsOnce) {
+    FilledRect back(stage, {0, 0, 2048, 1536}, {blue});
+    Node outer(stage);
+    outer.fadesAsOne = true;
+    outer.alpha = 0.5;
+    OverlappingPictures pictures(outer);
+    pictures.layer.fadesAsOne = true;
+    FilledRect after(stage, {0, 0, 100, 100}, {white});
+
+    EXPECT_EQ(colorAt(1100, 800), colorAt(700, 800));
+    EXPECT_EQ(colorAt(700, 800), 0x4000BFU);
+    EXPECT_EQ(colorAt(50, 50), white);
+
+    outer.alpha = 1;
+    const std::uint32_t halfRed = colorAt(700, 800);
+    outer.alpha = 0.5;
+    pictures.layer.alpha = 1;
+    EXPECT_EQ(colorAt(700, 800), halfRed);
+    EXPECT_EQ(colorAt(1100, 800), halfRed);
 }
 
 TEST(StageFit, ShowsMoreUpToSixteenByNineAndBlackBarsBeyond) {

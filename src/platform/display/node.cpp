@@ -90,12 +90,14 @@ Node* Node::nodeAt(Point point) {
 
 void Node::draw(Painter& painter, const Placement& parentPlacement) const {
     if (!visible || alpha <= 0 || scaleX == 0 || scaleY == 0) return;
-    const Placement placement{parentPlacement.toPixels * toParent(),
-                              parentPlacement.alpha * std::min(alpha, 1.0)};
+    const double shown = parentPlacement.alpha * std::min(alpha, 1.0);
+    const bool asOne = fadesAsOne && shown < 1 && painter.beginGroup();
+    const Placement placement{parentPlacement.toPixels * toParent(), asOne ? 1.0 : shown};
     if (mask) painter.beginMask(*mask, placement);
     drawContent(painter, placement);
     for (const Node* child : children_) child->draw(painter, placement);
     if (mask) painter.endMask();
+    if (asOne) painter.endGroup(shown);
 }
 
 std::weak_ptr<Node> Node::watch() {

@@ -34,6 +34,11 @@ public:
     std::optional<RoundedRect> mask;  // in the node's own space; cuts drawing and presses, not bounds
     std::string name;
 
+    // While it is faded, the node and all it holds are drawn as one picture and faded together, so that
+    // overlapping parts show no seam and do not show through each other. That takes a layer of the window's
+    // size, but only while the node's alpha, with its ancestors', is below 1.
+    bool fadesAsOne = false;
+
     // The topmost visible node under a pointer takes its event, however faded and whether or not anyone
     // listens; the event then rises through the node's ancestors. A click is a press and a release within the
     // same node. A landing finger enters, and a lifted one leaves.

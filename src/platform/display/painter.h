@@ -31,6 +31,11 @@ public:
     // What is drawn between the two calls shows only inside the mask, which must stand upright.
     virtual void beginMask(const RoundedRect& mask, const Placement& placement) = 0;
     virtual void endMask() = 0;
+
+    // What is drawn between the two calls, at full strength, shows as one picture with the given alpha. A
+    // painter that cannot draw aside answers false, and its pictures are then faded one by one.
+    virtual bool beginGroup() { return false; }
+    virtual void endGroup(double /*alpha*/) {}
 };
 
 }  // namespace brambleroo

@@ -106,23 +106,45 @@ void SdlPainter::beginMask(const RoundedRect& mask, const Placement& placement) 
     SDL_Rect clip{};
     if (!SDL_IntersectRect(&area, &targets_.back().clip, &clip)) clip = {};
     const int radius = static_cast<int>(mask.cornerRadius() * std::abs(placement.toPixels.a));
-    targets_.push_back({layerAt(targets_.size() - 1), clip, toRect(area), radius});
-    aim();
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
-    SDL_RenderClear(renderer_.get());
+    pushLayer(clip, toRect(area), radius);
 }
 
 void SdlPainter::endMask() {
-    const Target masked = targets_.back();
-    cutCorners(masked);
-    targets_.pop_back();
-    aim();
+    cutCorners(targets_.back());
+    const Target masked = popLayer();
     drawQuad(masked.layer, toRect(masked.clip), output_, {}, untinted());
+}
+
+bool SdlPainter::beginGroup() {
+    const SDL_Rect clip = targets_.back().clip;
+    pushLayer(clip);
+    return true;
+}
+
+void SdlPainter::endGroup(double alpha) {
+    const Target group = popLayer();
+    drawQuad(group.layer, toRect(group.clip), output_, {}, untinted(alpha));
 }
 
 void SdlPainter::aim() {
     SDL_SetRenderTarget(renderer_.get(), targets_.back().layer);
     SDL_RenderSetClipRect(renderer_.get(), &targets_.back().clip);
+}
+
+// A layer starts transparent, so that what lies beneath shows through wherever nothing is drawn on it.
+void SdlPainter::pushLayer(const SDL_Rect& clip, const Rect& maskArea, int cornerRadius) {
+    targets_.push_back({layerAt(targets_.size() - 1), clip, maskArea, cornerRadius});
+    aim();
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer_.get());
+}
+
+// Aims back at what lay beneath, where the caller lays the layer down.
+SdlPainter::Target SdlPainter::popLayer() {
+    const Target top = targets_.back();
+    targets_.pop_back();
+    aim();
+    return top;
 }
 
 SDL_Texture* SdlPainter::layerAt(std::size_t depth) {

@@ -23,9 +23,11 @@ public:
     void fillRect(const Rect& rect, Color color, const Placement& placement) override;
     void beginMask(const RoundedRect& mask, const Placement& placement) override;
     void endMask() override;
+    bool beginGroup() override;
+    void endGroup(double alpha) override;
 
 private:
-    // Where drawing goes: the window itself, or the layer of a mask.
+    // Where drawing goes: the window itself, or the layer of a mask or a group.
     struct Target {
         SDL_Texture* layer;
         SDL_Rect clip;
@@ -34,6 +36,8 @@ private:
     };
 
     void aim();
+    void pushLayer(const SDL_Rect& clip, const Rect& maskArea = {}, int cornerRadius = 0);
+    Target popLayer();
     SDL_Texture* layerAt(std::size_t depth);
     void cutCorners(const Target& target);
     void drawQuad(SDL_Texture* texture, const Rect& area, Size textureSize, const Matrix& toPixels,
