@@ -26,6 +26,7 @@ Gameplay::Gameplay(Node& parent, AppRoot& root, Action pauseSelected)
       performer(puppet, root.sound, root.platform.random),
       character(puppet.gameplayCharacter, performer, world, actionWindow) {
     actionWindow.visible = false;
+    gp.fadesAsOne = true;  // it fades out under the curtain at a death
 }
 
 Gameplay::Fate Gameplay::GamePlayIdle() {

@@ -19,6 +19,7 @@ PauseBoard::PauseBoard(Node& parent, AppRoot& root, const Choices& choices)
     pauseMusic_.moveTo({380, 960});
     pauseSound_.moveTo({590, 960});
     pauseScreen_.visible = false;
+    pauseScreen_.fadesAsOne = true;
 }
 
 void PauseBoard::pauseActivate() {

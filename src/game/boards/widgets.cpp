@@ -14,6 +14,7 @@ Label::Label(Node& parent, Vandrix& vx, const Style& style, Point place, std::st
 FadingLayer::FadingLayer(Node& parent, Timeline& timeline, double seconds)
     : Node(parent), seconds_(seconds), fade_(timeline, *this, {Property::alpha, 0, 1, seconds}) {
     visible = takesPointer = false;
+    fadesAsOne = true;
 }
 
 void FadingLayer::fadeIn(Action whenIn) {

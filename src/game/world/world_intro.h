@@ -13,6 +13,7 @@ public:
           alphaTweenForegroundIn_(timeline, world.fg, {Property::alpha, 0, 1, 1.5}),
           alphaTweenMidgroundIn_(timeline, world.scenery.mg, {Property::alpha, 0, 1, 1}) {
         world.scenery.bg.alpha = world.fg.alpha = world.scenery.mg.alpha = 0;
+        world.scenery.bg.fadesAsOne = world.fg.fadesAsOne = world.scenery.mg.fadesAsOne = true;
     }
 
     void startBackground() {

@@ -36,7 +36,9 @@ LoginField::LoginField(Node& parent, std::string name, Platform& platform, std::
       enter_(input_.submitted.connect([&submit] { submit.click(); })) {}
 
 LoginGroup::LoginGroup(Node& parent, std::string name, Timeline& timeline)
-    : Node(parent, std::move(name)), fade_(timeline, *this, fading) {}
+    : Node(parent, std::move(name)), fade_(timeline, *this, fading) {
+    fadesAsOne = true;
+}
 
 void LoginGroup::show(bool shown) {
     fade_.stop();

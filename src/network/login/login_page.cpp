@@ -30,6 +30,7 @@ void LoginPage::mainPageActivate(const LoginReply& account) {
     listener_.handingOver();
     mainPage_ = std::make_unique<MainPage>(*this, context_, account);
     mainPage_->visible = false;
+    mainPage_->fadesAsOne = true;
     panel_->slideAway([this] { mainPageReadyGo(); });
 }
 

@@ -13,7 +13,9 @@ Modal::Modal(Node& parent, Timeline& timeline, double dimming)
     : Node(parent),
       dimmer_(*this, dimming),
       fade_(timeline, *this, fadingIn),
-      growth_(timeline, box, growing) {}
+      growth_(timeline, box, growing) {
+    fadesAsOne = true;
+}
 
 void Modal::appear(Pressable& close, Pressable& action, std::function<void(Answer)> whenGone) {
     whenGone_ = std::move(whenGone);

@@ -40,6 +40,7 @@ public:
     FadingView(Node& page, std::string name, Timeline& timeline)
         : Node(page, std::move(name)), fade_(timeline, *this, fadeIn) {
         visible = false;
+        fadesAsOne = true;
     }
 
     void open() {
