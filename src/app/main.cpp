@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <random>
 
@@ -12,6 +13,10 @@ namespace {
 
 void play(const Options& options, Window::Mode mode) {
     Settings settings = Settings::fromEnvironment(options.settings);
+    // Said before a window opens: without the pictures the game could only end behind the cover.
+    if (!std::filesystem::is_directory(settings.contentFolder / "BUNDLED_CONTENT"))
+        throw std::runtime_error("the content folder " + settings.contentFolder.string() +
+                                 " has no BUNDLED_CONTENT");
     Window window("Brambleroo", options.window, mode);
     Platform platform({.screenShape = window.size(),
                        .seed = std::random_device()(),

@@ -26,6 +26,7 @@ TEST(CommandLine, WhatKeepsTheGameFromStartingIsToldInOneLine) {
         {"--window=wide", {}, "1280x720"},
         {"--server=ftp://arcade.example", {}, "http"},
         {"--fullscreen", {{"BRAMBLEROO_CONTENT_DIR", "/nowhere"}}, "/nowhere"},
+        {"--fullscreen", {{"BRAMBLEROO_CONTENT_DIR", "/"}}, "has no BUNDLED_CONTENT"},
         {"--fullscreen", {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", ""}}, "no display"},
         {"--fullscreen", {{"SDL_VIDEODRIVER", "offscreen"}}, "no display"},
     };
