@@ -169,12 +169,21 @@ private:
         if (current_->frames < 1) line.fail("a motion needs at least one frame");
     }
 
+    // "with NAME... [late FRAMES]": late tracks reach their frame 0 that many frames into this motion.
     void borrowTracks(Line& line) {
+        std::vector<Track> borrowed;
+        bool late = false;
         do {
+            late = line.take("late");
+            if (late) break;
             const std::string name = line.word();
             if (!motions.contains(name)) line.fail("no motion " + inQuotes(name) + " comes before this line");
-            for (const Track& track : std::vector(motions.at(name).tracks)) current_->tracks.push_back(track);
+            borrowed.insert(borrowed.end(), motions.at(name).tracks.begin(), motions.at(name).tracks.end());
         } while (!line.done());
+        if (borrowed.empty()) line.fail("\"with\" names no motion");
+        const double delay = late ? line.number() : 0;
+        for (Track& track : borrowed) track.delay += delay;
+        current_->tracks.insert(current_->tracks.end(), borrowed.begin(), borrowed.end());
     }
 
     Motion* current_ = nullptr;
