@@ -15,7 +15,7 @@ Platform::Platform(PlatformSetup setup)
       audio(std::move(setup.audioDevice)),
       http(std::move(setup.network)),
       protectedStore(settings.dataFolder, std::move(setup.keyring)),
-      browser(std::move(setup.browser)),
+      browser(workers, std::move(setup.browser)),
       devices(withStandIns(std::move(setup.devices),
                            {settings, timeline, stage, stores, browser, [this] { return now(); }})),
       wallClock_(std::move(setup.wallClock)) {

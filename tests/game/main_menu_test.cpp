@@ -47,14 +47,40 @@ TEST(MainMenu, ItsButtonsLeadOutOfTheGame) {
     Game game(defaultSelection, std::move(setup));
     game.tap("menuFacebook");
     game.tap("menuTwitter");
+    game.frames(1);
     EXPECT_THAT(opened, ElementsAre(game.platform.settings.facebookPageAddress,
                                     game.platform.settings.twitterPageAddress));
+    EXPECT_FALSE(game.findText("No browser could be opened"));
 
     game.tap("menuOptions");
     game.tap("menuRun");
     EXPECT_TRUE(game.inMenu());
     game.settle();
     EXPECT_EQ(game.root.loadingScreen.currentState(), LoadState::optionsmenu);
+}
+
+TEST(MainMenu, ASocialButtonSaysForAMomentThatNoBrowserCouldBeOpened) {
+    constexpr const char* notice = "No browser could be opened";
+    for (const Size screen : {Size{1280, 720}, {1024, 768}}) {
+        PlatformSetup setup = gameSetup();  // with no browser
+        setup.screenShape = screen;
+        Game game(defaultSelection, std::move(setup));
+        for (const char* button : {"menuFacebook", "menuTwitter"}) {
+            game.tap(button);
+            game.frames(frameRate / 2);
+            const Node* shown = game.findText(notice);
+            ASSERT_TRUE(shown) << button;
+            const Rect bounds = shown->stageBounds();
+            const Rect screenArea = game.platform.stage.shownArea();
+            EXPECT_TRUE(screenArea.contains({bounds.x, bounds.y}) &&
+                        screenArea.contains({bounds.right(), bounds.bottom()}));
+            for (const char* social : {"menuFacebook", "menuTwitter", "menuRate"})
+                EXPECT_FALSE(bounds.overlaps(game.findControl(social)->stageBounds())) << social;
+            game.frames(3 * frameRate);
+            EXPECT_FALSE(game.findText(notice));
+            EXPECT_TRUE(game.inMenu());
+        }
+    }
 }
 
 TEST(MainMenu, TheArcadeAndTheRatingPromptCoverIt) {

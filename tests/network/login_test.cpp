@@ -140,6 +140,7 @@ TEST(TermsOfUse, OpenInTheBrowser) {
     device.tapText("CREATE ACCOUNT");
     device.wait(1);
     device.tapText("Terms of Use");
+    device.frames(1);
     EXPECT_THAT(opened, ElementsAre(device.platform.settings.termsOfUseAddress));
 }
 

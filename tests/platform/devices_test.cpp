@@ -41,9 +41,7 @@ protected:
                                            }});
     }
 
-    void settle() {
-        for (int frame = 0; frame < frameRate; ++frame) platform->runFrame();
-    }
+    void settle() { platform->fastForward(frameRate); }
 
     bool shows(std::string_view text) {
         settle();
@@ -146,6 +144,15 @@ TEST_F(Rating, RatingOpensTheStoreAndEndsTheAsking) {
     EXPECT_FALSE(asksAfter(100));
 }
 
+TEST_F(Rating, AStorePageThatCannotBeOpenedCountsAsLater) {
+    hasBrowser = false;
+    becomeDue();
+    choose("Now");
+    EXPECT_TRUE(shows("No browser could be opened."));
+    EXPECT_FALSE(asksAfter(4));
+    EXPECT_TRUE(asksAfter(1));
+}
+
 TEST_F(Rating, OnlyARefusalOfTheUnbiddenPromptLasts) {
     const RatingTexts bidden{"Rate us", "Please", "Now", "Later", "Close"};
     asksAfter(0);
@@ -187,7 +194,7 @@ TEST_F(Sharing, TheSignInIsAskedForAndRemembered) {
     EXPECT_TRUE(social().signedIn());
 }
 
-TEST_F(Sharing, EachDialogHandsItsEscapedTextToTheBrowserOnlyWhenThePlayerAgrees) {
+TEST_F(Sharing, EachDialogHandsItsEscapedTextToTheBrowserOnlyWhenThePlayerAgreesAndFailsWithoutOne) {
     const std::string text = "a&b #c";
     const std::pair<std::function<Handle()>, const char*> dialogs[] = {
         {[&] { return social().showShareDialog({.description = text}, record); },
@@ -198,14 +205,18 @@ TEST_F(Sharing, EachDialogHandsItsEscapedTextToTheBrowserOnlyWhenThePlayerAgrees
     };
     social().startFacebook("app", "");
     for (const auto& [show, site] : dialogs) {
-        for (const char* button : {"Cancel", "Open Browser"}) {
+        for (const auto& [button, browser] :
+             {std::pair{"Cancel", true}, {"Open Browser", true}, {"Open Browser", false}}) {
+            hasBrowser = browser;
             const Handle dialog = show();
             EXPECT_TRUE(shows(text));
             choose(button);
         }
-        EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(Outcome::cancelled, Outcome::finished));
-        EXPECT_THAT(std::exchange(opened, {}),
-                    ElementsAre(AllOf(StartsWith(site), HasSubstr("=a%26b%20%23c"))));
+        choose("OK");
+        EXPECT_THAT(std::exchange(outcomes, {}),
+                    ElementsAre(Outcome::cancelled, Outcome::finished, Outcome::failed));
+        const auto handedOn = AllOf(StartsWith(site), HasSubstr("=a%26b%20%23c"));
+        EXPECT_THAT(std::exchange(opened, {}), ElementsAre(handedOn, handedOn));
     }
 }
 

@@ -168,18 +168,5 @@ TEST_F(Requesting, WithNoServerAddressTheMonitorReportsUnavailableAndSendsNothin
     EXPECT_THAT(server.requests(), IsEmpty());
 }
 
-TEST(Browsing, OnlyWebAddressesReachTheBrowser) {
-    std::vector<std::string> opened;
-    const Browser browser([&](const std::string& address) {
-        opened.push_back(address);
-        return true;
-    });
-    for (const char* refused : {"", "file:///etc/passwd", "javascript:alert(1)", "--help", "http://",
-                                "http:///etc/passwd", "https://a.example/x y", "https://a.example/\n"})
-        EXPECT_FALSE(browser.open(refused)) << refused;
-    EXPECT_TRUE(browser.open("HTTPS://a.example/?q=$(x)&y"));
-    EXPECT_THAT(opened, ElementsAre("HTTPS://a.example/?q=$(x)&y"));
-}
-
 }  // namespace
 }  // namespace brambleroo

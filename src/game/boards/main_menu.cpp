@@ -34,6 +34,7 @@ MainMenu::MainMenu(Node& parent, AppRoot& root, Action runClick)
       menuRate_(mn_, root, {"menuRate", "mnRate", {1520, 1290}}, [this] { rateClick(); }),
       menuHighScoreText_(mn_, root.vx, {"gpStageMessageFont", 500, 0.75}, {380, 1030}, "HighScore:"),
       menuOverHighScore_(mn_, root.vx, {"gpStageFont", 1000, 0.5}, {380, 1122}),
+      menuNotice_(mn_, root, {1300, 1440}),
       progressListener_(root.progressReplaced.connect([this] { writeHighScore(); })) {
     menuSpotlight_.setScale(spotlightScale);
 }
@@ -64,6 +65,12 @@ void MainMenu::reportArcadeSignIn() {
 void MainMenu::optionClick() {
     mn_.takesPointer = false;
     root_.loadingScreen.activate(LoadState::menus, LoadState::optionsmenu);
+}
+
+void MainMenu::openPage(const std::string& address) {
+    opening_ = root_.platform.browser.open(address, [this](bool shown) {
+        if (!shown) menuNotice_.show("No browser could be opened");
+    });
 }
 
 void MainMenu::writeHighScore() {

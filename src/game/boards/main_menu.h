@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/boards/notice.h"
 #include "game/boards/widgets.h"
 
 namespace brambleroo {
@@ -23,8 +24,9 @@ public:
 private:
     void optionClick();
     void PibbitClick() { root_.pibbit().activate(); }
-    void facebookClick() { root_.platform.browser.open(root_.platform.settings.facebookPageAddress); }
-    void twitterClick() { root_.platform.browser.open(root_.platform.settings.twitterPageAddress); }
+    void facebookClick() { openPage(root_.platform.settings.facebookPageAddress); }
+    void twitterClick() { openPage(root_.platform.settings.twitterPageAddress); }
+    void openPage(const std::string& address);
     void rateClick() { root_.rateMyApp.rateClick(); }
     void writeHighScore();
 
@@ -43,6 +45,8 @@ private:
     PushButton menuRate_;
     Label menuHighScoreText_;
     Label menuOverHighScore_;
+    Notice menuNotice_;
+    Handle opening_;
     Handle progressListener_;
 };
 

@@ -112,9 +112,11 @@ Handle BrowserSharing::offer(const DialogContent& content, const std::string& ad
     Handle handle = callback.bind(std::move(done));
     dialogs_->open(content, [this, callback, address](std::size_t button) {
         if (button != agreeButton) return callback.finish({Outcome::cancelled});
-        const bool opened = dialogs_->openOrApologise(around_.browser, address);
-        callback.finish(opened ? DialogResult{Outcome::finished, address}
-                               : DialogResult{Outcome::failed, "no browser could be opened"});
+        // Once agreed, the page opens, or the player hears why not, even for a caller that stopped listening.
+        launches_.add(dialogs_->openOrApologise(around_.browser, address, [callback, address](bool opened) {
+            callback.finish(opened ? DialogResult{Outcome::finished, address}
+                                   : DialogResult{Outcome::failed, "no browser could be opened"});
+        }));
     });
     return handle;
 }

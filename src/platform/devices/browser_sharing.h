@@ -46,6 +46,7 @@ private:
     LocalStore& memory_ = around_.stores.open("socialSharing");
     Outbox outbox_{around_.timeline};
     std::optional<std::string> appId_;
+    Handles launches_;
 };
 
 }  // namespace brambleroo

@@ -73,11 +73,20 @@ void LocalRatingPrompt::show(const RatingTexts& texts, bool unbidden) {
                    [this, unbidden](std::size_t button) { answer(button, unbidden); });
 }
 
+// A store page that could not be opened counts as "later". Until the browser has answered, the prompt is
+// still being answered, and does not show again.
 void LocalRatingPrompt::answer(std::size_t button, bool unbidden) {
+    if (button != rateNow) return remember(button, unbidden);
+    opening_ = dialogs_->openOrApologise(around_.browser, prompt_->storePage, [this, unbidden](bool opened) {
+        remember(opened ? rateNow : rateLater, unbidden);
+    });
+}
+
+void LocalRatingPrompt::remember(std::size_t choice, bool unbidden) {
     asking_ = false;
-    if (button == rateNow && dialogs_->openOrApologise(around_.browser, prompt_->storePage)) {
+    if (choice == rateNow) {
         memory_.set<std::string>(key::answer, "rate");
-    } else if (button != decline) {
+    } else if (choice != decline) {
         memory_.set(key::putOff, static_cast<double>(around_.now()));
     } else if (unbidden) {
         memory_.set<std::string>(key::answer, "never");

@@ -34,12 +34,14 @@ private:
     double daysSince(std::string_view moment) const;
     void show(const RatingTexts& texts, bool unbidden);
     void answer(std::size_t button, bool unbidden);
+    void remember(std::size_t choice, bool unbidden);
 
     Surroundings around_;
     std::shared_ptr<DialogStack> dialogs_;
     LocalStore& memory_ = around_.stores.open("ratingPrompt");
     std::optional<Prompt> prompt_;
     bool asking_ = false;
+    Handle opening_;
 };
 
 }  // namespace brambleroo

@@ -17,7 +17,7 @@ struct Surroundings {
     Timeline& timeline;
     Stage& stage;
     LocalStores& stores;
-    const Browser& browser;
+    Browser& browser;
     std::function<std::int64_t()> now;  // milliseconds since 1970
 };
 

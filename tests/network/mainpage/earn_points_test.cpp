@@ -115,5 +115,24 @@ TEST_F(EarnPointsTest, DragsWithinItsBoundsAndOpensAtHome) {
     EXPECT_EQ(device.node(page).y, 830);
 }
 
+TEST_F(EarnPointsTest, ADialogWhosePageCannotBeOpenedEarnsNothing) {
+    openView();
+    link();
+    const std::vector<std::string> before = rows();
+    device.hasBrowser = false;
+    device.scroll(page, -250);
+    for (const char* button : {"inviteFriends", "postToWall", "tweet"}) {
+        device.press(button);
+        device.answer("Open Browser");
+        EXPECT_TRUE(device.shows("No browser could be opened.")) << button;
+        device.answer("OK");
+    }
+    device.wait(2);
+    device.receive();
+    EXPECT_EQ(device.opened.size(), 3U);
+    EXPECT_TRUE(server.calls(protocol::script::updateSocialMedia).empty());
+    EXPECT_EQ(rows(), before);
+}
+
 }  // namespace
 }  // namespace brambleroo

@@ -13,10 +13,10 @@ namespace {
 
 using protocol::Form;
 
-PlatformSetup withBrowser(PlatformSetup setup, std::vector<std::string>* opened) {
-    setup.browser = [opened](const std::string& address) {
+PlatformSetup withBrowser(PlatformSetup setup, std::vector<std::string>* opened, const bool* hasBrowser) {
+    setup.browser = [opened, hasBrowser](const std::string& address) {
         opened->push_back(address);
-        return true;
+        return *hasBrowser;
     };
     return setup;
 }
@@ -32,7 +32,7 @@ const Node* search(const Node& node, std::string_view name) {
 }  // namespace
 
 Visitor::Visitor(const std::string& serverAddress, const std::filesystem::path& dataFolder)
-    : Device(withBrowser(gameSetup(dataFolder, serverAddress), &opened)) {}
+    : Device(withBrowser(gameSetup(dataFolder, serverAddress), &opened, &hasBrowser)) {}
 
 const Node& Visitor::node(std::string_view name) const {
     if (!has(name)) throw std::runtime_error("there is no " + std::string(name));

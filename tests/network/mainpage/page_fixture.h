@@ -13,7 +13,7 @@
 
 namespace brambleroo {
 
-// A device whose browser only notes what it is asked to open.
+// A device whose browser only notes what it is asked to open, and opens it while it "has" one.
 class Visitor : public Device {
 public:
     explicit Visitor(const std::string& serverAddress, const std::filesystem::path& dataFolder = {});
@@ -39,6 +39,7 @@ public:
     void submitPassword(std::string_view old, std::string_view fresh, std::string_view retyped);
 
     std::vector<std::string> opened;
+    bool hasBrowser = true;
 };
 
 // The main page against a scripted server that lists one game, the running one.

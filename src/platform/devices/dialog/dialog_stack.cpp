@@ -68,11 +68,15 @@ void DialogStack::open(const DialogContent& content, std::function<void(std::siz
     restart();
 }
 
-bool DialogStack::openOrApologise(const Browser& browser, const std::string& address) {
-    if (browser.open(address)) return true;
-    open({.title = "Sorry!", .message = "No browser could be opened.", .buttons = {"OK"}},
-         [](std::size_t) {});
-    return false;
+Handle DialogStack::openOrApologise(Browser& browser, const std::string& address,
+                                    std::function<void(bool)> opened) {
+    return browser.open(address, [this, opened = std::move(opened)](bool shown) {
+        if (!shown) {
+            open({.title = "Sorry!", .message = "No browser could be opened.", .buttons = {"OK"}},
+                 [](std::size_t) {});
+        }
+        opened(shown);
+    });
 }
 
 void DialogStack::step() {

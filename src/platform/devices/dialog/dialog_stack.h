@@ -21,7 +21,8 @@ public:
     void open(const DialogContent& content, std::function<void(std::size_t)> answered);
 
     // Opens a page that the player asked for in a dialog, or says in another that it cannot be done.
-    bool openOrApologise(const Browser& browser, const std::string& address);
+    // Between frames, `opened` learns which, while the handle lives.
+    Handle openOrApologise(Browser& browser, const std::string& address, std::function<void(bool)> opened);
 
 private:
     class Modal;
