@@ -64,6 +64,7 @@ MainPageContext Pibbit::pageContext() {
     return {.platform = platform_,
             .link = link_,
             .savedLogin = login_,
+            .lastingRequests = lastingRequests_,
             .socialWrapper = socialWrapper_,
             .options = options_,
             .gameID = root_.state.gameID,

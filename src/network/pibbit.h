@@ -45,6 +45,7 @@ private:
 
     ServerLink link_{platform_};
     SavedLogin login_{platform_};
+    Handles lastingRequests_;
     PopUps popUps_;
     Awards awards_{link_, login_, popUps_, options_};
     Spending spending_{root_, link_, login_, popUps_};

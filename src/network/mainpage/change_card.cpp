@@ -47,6 +47,7 @@ ChangeCard::ChangeCard(Node& parent, const MainPageContext& context, const Chang
                        std::function<void()> submit)
     : Node(parent),
       link_(context.link),
+      lastingRequests_(context.lastingRequests),
       submit_(std::move(submit)),
       card_(*this, {0, 0, cardWidth, look.height}, look::cardCorner),
       title_(*this, titlePlace, look::bold(58), look::oneLine(textWidth), look.title),
@@ -67,16 +68,27 @@ void ChangeCard::showStatus(std::string_view text) {
     status_.visible = true;
 }
 
-void ChangeCard::send(const protocol::Form& variables, std::function<void()> onSuccess) {
+// The server makes the change whether or not the card is still there to hear of it, and a saved login that
+// the server no longer knows is refused at the next sign-in. So the request is held by the client, and only
+// what the card shows goes with the card.
+void ChangeCard::send(const protocol::Form& variables, std::function<void()> keep,
+                      std::function<void()> onSuccess) {
     if (!canCarryAll(variables)) return showStatus(uncarriableTextMessage);
-    const auto onReply = [this, onSuccess = std::move(onSuccess)](const ServerReply& reply) {
-        if (!answered(reply)) return showStatus(unansweredMessage);
-        if (!succeeded(reply)) return showStatus(reply.text("result"));
+    Callback<const ServerReply*> shown;  // null when no reply came
+    request_ = shown.bind([this, onSuccess = std::move(onSuccess)](const ServerReply* reply) {
+        if (!reply) return;
+        if (!answered(*reply)) return showStatus(unansweredMessage);
+        if (!succeeded(*reply)) return showStatus(reply->text("result"));
         clear();
         showStatus("Success");
-        onSuccess();
+        if (onSuccess) onSuccess();
+    });
+    const auto onReply = [shown, keep = std::move(keep)](const ServerReply& reply) {
+        if (succeeded(reply)) keep();
+        shown.finish(&reply);
     };
-    request_ = link_.call(protocol::script::userMaintenance, variables, onReply);
+    lastingRequests_.add(link_.call(protocol::script::userMaintenance, variables, onReply,
+                                    [shown] { shown.finish(nullptr); }));
 }
 
 void ChangeCard::clear() {

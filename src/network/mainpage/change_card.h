@@ -36,8 +36,10 @@ public:
     std::string typed(std::size_t field) const { return fields_[field].input.text(); }
     void showStatus(std::string_view text);
 
-    // Asks the server for the change, and shows what it answers.
-    void send(const protocol::Form& variables, std::function<void()> onSuccess);
+    // Asks the server for the change, and shows what it answers. On success `keep` runs even when the card
+    // has gone by then, so it must own all that it touches; `onSuccess` runs only while the card is there.
+    void send(const protocol::Form& variables, std::function<void()> keep,
+              std::function<void()> onSuccess = {});
 
     // Empties the inputs and hides the status. A pending request goes on.
     void clear();
@@ -53,6 +55,7 @@ private:
     void submitPressed();
 
     ServerLink& link_;
+    Handles& lastingRequests_;
     std::function<void()> submit_;
     look::Panel card_;
     look::Label title_;

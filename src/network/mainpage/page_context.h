@@ -15,6 +15,7 @@ struct MainPageContext {
     Platform& platform;
     ServerLink& link;
     SavedLogin& savedLogin;
+    Handles& lastingRequests;  // requests whose replies must still be heard once the page has gone
     SocialWrapper& socialWrapper;
     const ArcadeOptions& options;
     std::string gameID;  // of the running game

@@ -50,16 +50,17 @@ void ProfileEditor::tidyUp() {
     passwordCard_.clear();
 }
 
-// Both changes save what was sent: by the time of the reply the inputs may hold something else, or nothing.
+// Both changes save what was sent: by the time of the reply the inputs may hold something else, or nothing,
+// and the editor may have gone. They are saved only to the account that asked, which may have signed out.
 void ProfileEditor::submitChangeUsername() {
     const std::string newName = usernameCard_.typed(0);
     const protocol::Form change{{"userName", savedLogin_.savedUsername()},
                                 {"password", savedLogin_.savedPassword()},
                                 {"newUserName", newName}};
-    usernameCard_.send(change, [this, newName] {
-        savedLogin_.setUsername(newName);
-        whenRenamed_();
-    });
+    const auto keep = [&login = savedLogin_, user = savedLogin_.savedUserID(), newName] {
+        if (login.savedUserID() == user) login.setUsername(newName);
+    };
+    usernameCard_.send(change, keep, [this] { whenRenamed_(); });
 }
 
 void ProfileEditor::submitChangePassword() {
@@ -69,7 +70,9 @@ void ProfileEditor::submitChangePassword() {
     const protocol::Form change{{"userName", savedLogin_.savedUsername()},
                                 {"password", passwordCard_.typed(oldPassword)},
                                 {"newPassword", password}};
-    passwordCard_.send(change, [this, password] { savedLogin_.setPassword(password); });
+    passwordCard_.send(change, [&login = savedLogin_, user = savedLogin_.savedUserID(), password] {
+        if (login.savedUserID() == user) login.setPassword(password);
+    });
 }
 
 }  // namespace brambleroo

@@ -82,6 +82,19 @@ TEST_F(ProfileEditorTest, SavesWhatWasSentWhateverHappensWhileTheRepliesAreOnThe
     EXPECT_EQ(nextSignIn(), (Form{{"userName", "Ivy"}, {"password", "new"}}));
 }
 
+TEST_F(ProfileEditorTest, ARenameAnsweredAfterTheArcadeClosedChangesOnlyTheSavedLogin) {
+    const auto rename = server.hold(userMaintenance, success, [&] { device.submitName("Ivy"); });
+    device.closeArcade();
+    const std::vector<std::string> closed = device.texts();
+    server.release(rename);
+    device.receive();
+    EXPECT_EQ(device.texts(), closed);
+
+    device.openArcade();
+    device.awaitMainPage();
+    EXPECT_EQ(server.calls(protocol::script::login).back().text("userName"), "Ivy");
+}
+
 TEST_F(ProfileEditorTest, ThePlayerMaySubmitAgainAfterAFailedRequest) {
     server.reply(userMaintenance, {.fault = ScriptedServer::Fault::hangUp});
     device.submitName("Ivy");

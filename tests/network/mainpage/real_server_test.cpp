@@ -1,4 +1,6 @@
 // The main page against the real arcade-server.
+#include <csignal>
+
 #include "network/gamebox/medallion.h"
 #include "network/mainpage/page_fixture.h"
 #include "support/running_arcade.h"
@@ -87,6 +89,25 @@ TEST_F(RealMainPage, ANewNameAndPasswordStillWorkAfterARestart) {
     device->openArcade();
     device->awaitMainPage();
     EXPECT_THAT(device->texts(), IsSupersetOf({"Ivy", "edit profile"}));
+}
+
+// A refused automatic sign-in would clear the progress of this device.
+TEST_F(RealMainPage, ARenameAnsweredAfterTheArcadeClosedStillReachesTheSavedLogin) {
+    device->press(editControl);
+    kill(arcade.process().id(), SIGSTOP);  // a slow server
+    device->submitName("Ivy");
+    device->closeArcade();
+    const std::vector<std::string> closed = device->texts();
+    kill(arcade.process().id(), SIGCONT);
+    device->receive();
+    device->settle();
+    EXPECT_EQ(device->texts(), closed);
+
+    device.emplace(arcade.url(), data.path());
+    device->openArcade();
+    device->awaitMainPage();
+    EXPECT_THAT(device->texts(), Contains("Ivy"));
+    EXPECT_EQ(device->state().playerCoins, 777);
 }
 
 TEST_F(RealMainPage, SignOutClearsTheDeviceAndSigningInRestoresIt) {

@@ -10,8 +10,10 @@ void fuzz(std::string_view input) {
     constexpr int framesToMainPage = 2 * frameRate;
     Client client(input);
     SocialWrapper social(client.platform, {});
-    const MainPageContext context{client.platform, client.link,    client.login,
-                                  social,          client.options, protocol::bramblerooGameID};
+    Handles lastingRequests;
+    const MainPageContext context{client.platform,           client.link, client.login,
+                                  lastingRequests,           social,      client.options,
+                                  protocol::bramblerooGameID};
     const LoginPage page(client.canvas, context, client.sync, {.built = [] {}, .handingOver = [] {}});
     client.receive();
     for (int frame = 0; frame < framesToMainPage; ++frame) client.platform.timeline.advance();
