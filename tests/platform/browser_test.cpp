@@ -83,7 +83,7 @@ TEST_F(Launching, OnlyALauncherThatSucceedsOrStaysCountsAsShown) {
 }
 
 TEST_F(Launching, TheSystemBrowserFailsWhenXdgOpenFindsNone) {
-    program("xdg-open", "[ \"$1\" = https://a.example/ ] && exit 3");
+    program("xdg-open", "[ \"$1\" = https://a.example/ ] || exit 0\nexit 3");
     const std::string path = std::getenv("PATH");
     setenv("PATH", folder.path().c_str(), 1);
     const bool shown = launchSystemBrowser("https://a.example/");
