@@ -1,6 +1,7 @@
 #include <map>
 
 #include "shop/shop_fixture.h"
+#include "support/painted_pixels.h"
 
 namespace brambleroo {
 namespace {
@@ -116,5 +117,22 @@ TEST_F(ShopColumnsTest, LeavingInTheMiddleOfAChainLeavesNothingBehind) {
     EXPECT_EQ(census(), before);
 }
 
+TEST_F(ShopColumnsTest, TheColumnButtonsLeaveEveryAnimalOfTheOpenColumnWhole) {
+    enter();
+    for (const std::string colour : {"Red", "Blue", "Green", "Purple"}) {
+        openColumn(colour);
+        Node& button = nodeNamed(driver.platform.stage, "om" + colour + "Choose");
+        const PixelSet buttonPaints = paintedBy(driver, button);
+        for (int variant = 1; variant <= variantCount; ++variant) {
+            button.visible = false;
+            const PixelSet animal = paintedBy(
+                driver,
+                nodeNamed(driver.platform.stage, "om" + colour + "Graphic" + std::to_string(variant)));
+            button.visible = true;
+            EXPECT_GT(animal.count(), 0);
+            EXPECT_EQ(sharedBy(animal, buttonPaints), 0) << colour << " " << variant;
+        }
+    }
+}
 }  // namespace
 }  // namespace brambleroo
