@@ -1,10 +1,12 @@
+#include <mutex>
+
 #include "game/game_fixture.h"
 
 namespace brambleroo {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 TEST(MainMenu, TheShowcaseParadesTheEquippedVariantsInSilence) {
     Game game({3, 2, 4, 1});
@@ -39,8 +41,10 @@ TEST(MainMenu, TheLayersFadeInFromFarToNearToMiddle) {
 
 TEST(MainMenu, ItsButtonsLeadOutOfTheGame) {
     std::vector<std::string> opened;
+    std::mutex openedGuard;  // the launcher runs on workers, two at once here
     PlatformSetup setup = gameSetup();
     setup.browser = [&](const std::string& address) {
+        const std::lock_guard lock(openedGuard);
         opened.push_back(address);
         return true;
     };
@@ -48,8 +52,8 @@ TEST(MainMenu, ItsButtonsLeadOutOfTheGame) {
     game.tap("menuFacebook");
     game.tap("menuTwitter");
     game.frames(1);
-    EXPECT_THAT(opened, ElementsAre(game.platform.settings.facebookPageAddress,
-                                    game.platform.settings.twitterPageAddress));
+    EXPECT_THAT(opened, UnorderedElementsAre(game.platform.settings.facebookPageAddress,
+                                             game.platform.settings.twitterPageAddress));
     EXPECT_FALSE(game.findText("No browser could be opened"));
 
     game.tap("menuOptions");
