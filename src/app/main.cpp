@@ -11,6 +11,13 @@
 namespace brambleroo {
 namespace {
 
+void sayIfReduced(const Window& window, WindowSize wanted, Window::Mode mode) {
+    const Size shown = window.size();
+    if (mode != Window::Mode::windowed || shown == wanted.shape()) return;
+    std::cerr << "brambleroo: the window is " << shown.width << "x" << shown.height << ", as " << wanted.width
+              << "x" << wanted.height << " does not fit the screen\n";
+}
+
 void play(const Options& options, Window::Mode mode) {
     Settings settings = Settings::fromEnvironment(options.settings);
     // Said before a window opens: without the pictures the game could only end behind the cover.
@@ -18,6 +25,7 @@ void play(const Options& options, Window::Mode mode) {
         throw std::runtime_error("the content folder " + settings.contentFolder.string() +
                                  " has no BUNDLED_CONTENT");
     Window window("Brambleroo", options.window, mode);
+    sayIfReduced(window, options.window, mode);
     Platform platform({.screenShape = window.size(),
                        .seed = std::random_device()(),
                        .wallClock = systemTime,

@@ -117,6 +117,23 @@ TEST_F(Windowing, TypingPastingAndEditingKeysReachTheKeyboard) {
     EXPECT_THAT(keys, ElementsAre(EditKey::tab, EditKey::backTab, EditKey::enter));
 }
 
+TEST_F(Windowing, F11FillsTheScreenAndGivesTheWindowBack) {
+    SDL_Window* shown = SDL_RenderGetWindow(window.renderer());
+    const auto filling = [&] {
+        return (SDL_GetWindowFlags(shown) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    };
+    SDL_Event held = key(SDLK_F11);
+    held.key.repeat = 1;
+
+    heardAfter({key(SDLK_F11)});
+    EXPECT_TRUE(filling());
+    heardAfter({held});
+    EXPECT_TRUE(filling()) << "a key held down repeats";
+    heardAfter({key(SDLK_F11)});
+    EXPECT_FALSE(filling());
+    EXPECT_EQ(window.size(), (Size{1024, 384}));
+}
+
 TEST_F(Windowing, TheDesktopIsAskedForTextOnlyWhileAFieldWantsIt) {
     Handle request = platform.keyboard.requestEntry({0, 0, 600, 80});
     events.poll();

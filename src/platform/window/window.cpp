@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/window/sdl_painter.h"
+#include "platform/window/window_fit.h"
 
 namespace brambleroo {
 namespace {
@@ -39,17 +40,31 @@ public:
     }
 };
 
+// The screen less its panels and docks, in the desktop's units.
+std::optional<SDL_Rect> usableArea(int display) {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(display, &area) != 0) return std::nullopt;
+    return area;
+}
+
+// Nothing where there is no window manager, or one that does not say.
+WindowBorders bordersOf(SDL_Window* window) {
+    WindowBorders borders;
+    if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+        return {};
+    return borders;
+}
+
+// Its windowed size is kept for leaving full screen. The title bar is not known before the window is made.
 std::shared_ptr<SDL_Window> openWindow(const std::string& title, WindowSize size, Window::Mode mode) {
     const auto video = std::make_shared<Video>(mode);
     if (mode != Window::Mode::offscreen && Video::isInvisible()) {
         throw std::runtime_error("no display: the game needs an X11 or Wayland desktop");
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (SDL_DisplayMode desktop;
-        mode == Window::Mode::fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        size = {desktop.w, desktop.h};
-    }
+    if (mode == Window::Mode::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (const auto area = usableArea(0); area && mode != Window::Mode::offscreen)
+        size = fitWindow(size, {area->w, area->h}, {});
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           size.width, size.height, flags);
     if (!window) fail("cannot open an OpenGL window");
@@ -86,9 +101,12 @@ std::optional<WindowSize> WindowSize::parse(std::string_view text) {
 }
 
 Window::Window(const std::string& title, WindowSize size, Mode mode)
-    : window_(openWindow(title, size, mode)),
+    : wanted_(size),
+      window_(openWindow(title, size, mode)),
       renderer_(openRenderer(window_, mode)),
-      painter_(std::make_unique<SdlPainter>(renderer_)) {}
+      painter_(std::make_unique<SdlPainter>(renderer_)) {
+    if (mode == Mode::windowed) fitToScreen();
+}
 
 Window::~Window() = default;
 
@@ -98,6 +116,41 @@ void Window::setIcon(const Picture& icon) {
                                            icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(window_.get(), surface);
     SDL_FreeSurface(surface);
+}
+
+void Window::toggleFullscreen() {
+    const bool leaving = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_.get(), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (leaving) fitToScreen();
+}
+
+// Now that the desktop has framed the window, the title bar counts too.
+void Window::fitToScreen() {
+    SDL_Window* window = window_.get();
+    const auto area = usableArea(SDL_GetWindowDisplayIndex(window));
+    if (!area) return;
+    const WindowSize usable{area->w, area->h};
+    WindowBorders borders = bordersOf(window);
+    // The frame comes a moment after the window shows. It is awaited only where it could matter, so that
+    // a desktop that frames nothing costs a fifth of a second at most, and only then.
+    constexpr WindowBorders thickest{.top = 80, .left = 16, .bottom = 16, .right = 16};
+    constexpr Uint32 patience = 200;  // milliseconds
+    const Uint32 start = SDL_GetTicks();
+    while (borders.top == 0 && fitWindow(wanted_, usable, thickest) != wanted_ &&
+           SDL_GetTicks() - start < patience) {
+        SDL_Delay(5);
+        SDL_PumpEvents();
+        borders = bordersOf(window);
+    }
+    const WindowSize fitted = fitWindow(wanted_, usable, borders);
+    WindowSize now;
+    SDL_GetWindowSize(window, &now.width, &now.height);
+    if (fitted == now) return;
+    SDL_SetWindowSize(window, fitted.width, fitted.height);
+    const int roomWidth = area->w - borders.left - borders.right;
+    const int roomHeight = area->h - borders.top - borders.bottom;
+    SDL_SetWindowPosition(window, area->x + borders.left + (roomWidth - fitted.width) / 2,
+                          area->y + borders.top + (roomHeight - fitted.height) / 2);
 }
 
 Size Window::size() const {

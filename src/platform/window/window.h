@@ -23,6 +23,7 @@ struct WindowSize {
     static std::optional<WindowSize> parse(std::string_view text);
 
     Size shape() const { return {1.0 * width, 1.0 * height}; }
+    bool operator==(const WindowSize&) const = default;
 };
 
 // Shows a stage. Its size is in the desktop's units; a high-density screen gets its real pixels.
@@ -34,11 +35,14 @@ public:
         offscreen,  // needs no display, and draws the same pixels
     };
 
-    // Throws std::runtime_error when there is no display or no OpenGL.
+    // Throws std::runtime_error when there is no display or no OpenGL. On a desktop, a size too large for the
+    // screen's free area, title bar included, is reduced to the largest of the same shape that fits.
     Window(const std::string& title, WindowSize size, Mode mode);
     ~Window();
 
     void setIcon(const Picture& icon);
+    // Fills the screen, or gives the windowed size back.
+    void toggleFullscreen();
 
     Size size() const;
 
@@ -48,6 +52,9 @@ public:
     SDL_Renderer* renderer() const { return renderer_.get(); }
 
 private:
+    void fitToScreen();
+
+    WindowSize wanted_;
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> renderer_;
     std::unique_ptr<SdlPainter> painter_;

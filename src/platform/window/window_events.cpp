@@ -45,7 +45,7 @@ void WindowEvents::handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: handleFinger(event.tfinger); break;
-        case SDL_KEYDOWN: handleKey(event.key.keysym); break;
+        case SDL_KEYDOWN: handleKey(event.key); break;
         case SDL_TEXTINPUT: platform_.keyboard.typed.emit(event.text.text); break;
         default: break;
     }
@@ -85,7 +85,12 @@ void WindowEvents::handleFinger(const SDL_TouchFingerEvent& event) {
     }
 }
 
-void WindowEvents::handleKey(const SDL_Keysym& key) {
+void WindowEvents::handleKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keysym& key = event.keysym;
+    if (key.sym == SDLK_F11) {
+        if (!event.repeat) window_.toggleFullscreen();  // held down, it would flicker
+        return;
+    }
     if (isPaste(key)) paste();
     if (const auto edit = editKey(key)) platform_.keyboard.keyPressed.emit(*edit);
 }

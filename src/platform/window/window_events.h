@@ -9,7 +9,7 @@
 
 namespace brambleroo {
 
-// Hands what happens to a window on to the platform.
+// Hands what happens to a window on to the platform. F11 alone it keeps: it fills the screen or leaves it.
 class WindowEvents {
 public:
     WindowEvents(Window& window, Platform& platform) : window_(window), platform_(platform) {}
@@ -25,7 +25,7 @@ private:
     void handleWindow(const SDL_WindowEvent& event);
     void handleMouseButton(const SDL_MouseButtonEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
-    void handleKey(const SDL_Keysym& key);
+    void handleKey(const SDL_KeyboardEvent& event);
     void press(Pointers::Id id, Point place);
     void move(Pointers::Id id, Point place);
     void release(Pointers::Id id, Point place);
