@@ -2,14 +2,21 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
 
 #include "app/app.h"
+#include "app/local_arcade.h"
 #include "app/options.h"
 #include "platform/window/frame_loop.h"
 
 namespace brambleroo {
 namespace {
+
+// The installed programs lie side by side, as they do in the build folder.
+std::filesystem::path besideThisProgram(const char* name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
 
 void sayIfReduced(const Window& window, WindowSize wanted, Window::Mode mode) {
     const Size shown = window.size();
@@ -26,6 +33,12 @@ void play(const Options& options, Window::Mode mode) {
                                  " has no BUNDLED_CONTENT");
     Window window("Brambleroo", options.window, mode);
     sayIfReduced(window, options.window, mode);
+    // A server that the player named is theirs to run; none named, the game brings its own.
+    std::optional<LocalArcade> arcade;
+    if (!settings.serverNamed) {
+        arcade.emplace(besideThisProgram("arcade-server"), std::string(protocol::defaultServerAuthority),
+                       settings.dataFolder);
+    }
     Platform platform({.screenShape = window.size(),
                        .seed = std::random_device()(),
                        .wallClock = systemTime,

@@ -67,13 +67,14 @@ std::string checkedServerAddress(std::string value, const char* name) {
 }
 
 // Here alone an empty variable differs from an unset one.
-void readServerAddress(const std::optional<std::string>& option, std::string& serverAddress) {
+void readServerAddress(const std::optional<std::string>& option, Settings& settings) {
     constexpr const char* name = "BRAMBLEROO_SERVER";
     if (option) {
-        serverAddress = checkedServerAddress(*option, "--server");
+        settings.serverAddress = checkedServerAddress(*option, "--server");
     } else if (const char* value = std::getenv(name)) {
-        serverAddress = checkedServerAddress(value, name);
+        settings.serverAddress = checkedServerAddress(value, name);
     }
+    settings.serverNamed = option || std::getenv(name);
 }
 
 void readAchievementIDs(Settings::AchievementIDs& ids) {
@@ -100,7 +101,7 @@ std::filesystem::path chooseDataFolder(std::optional<std::filesystem::path> fold
 
 Settings Settings::fromEnvironment(const SettingOptions& options) {
     Settings settings;
-    readServerAddress(options.serverAddress, settings.serverAddress);
+    readServerAddress(options.serverAddress, settings);
     for (const Variable& variable : variables) readVariable(variable, settings);
     readAchievementIDs(settings.achievementIDs);
     settings.cipher = protocol::CipherSettings::fromEnvironment();

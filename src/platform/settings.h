@@ -34,6 +34,7 @@ struct Settings {
 
     // SERVER, with no "/" at its end. Empty means offline: every request fails.
     std::string serverAddress = "http://" + std::string(protocol::defaultServerAuthority);
+    bool serverNamed = false;         // SERVER or --server was given, even empty
     std::string probeAddress;         // PROBE_ADDRESS; empty: the server itself
     protocol::CipherSettings cipher;  // PASS_PHRASE and ALPHABET
 

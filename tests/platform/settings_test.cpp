@@ -32,12 +32,14 @@ std::string idList(int count) {
 }
 
 TEST_F(Configuring, OptionsHoldOverVariablesAndVariablesOverDefaults) {
+    EXPECT_FALSE(Settings::fromEnvironment().serverNamed);
     give("SERVER", "https://one.example/");
     give("DATA_DIR", "/one");
     give("STUDIO_PAGE_ID", "42");
     give("ACHIEVEMENT_IDS", idList(20));
     const Settings settings = Settings::fromEnvironment();
     EXPECT_EQ(settings.serverAddress, "https://one.example");
+    EXPECT_TRUE(settings.serverNamed);
     EXPECT_EQ(settings.dataFolder, "/one");
     EXPECT_EQ(settings.studioPageID, "42");
     EXPECT_EQ(settings.achievementIDs.back(), "id20");
@@ -51,6 +53,7 @@ TEST_F(Configuring, OptionsHoldOverVariablesAndVariablesOverDefaults) {
     EXPECT_EQ(Settings::fromEnvironment().probeTarget(), "https://probe.example/ping");
     give("SERVER", "");
     EXPECT_EQ(Settings::fromEnvironment().serverAddress, "");
+    EXPECT_TRUE(Settings::fromEnvironment().serverNamed);
 }
 
 TEST_F(Configuring, ABadValueIsRefusedByName) {

@@ -1,0 +1,124 @@
+#include "app/local_arcade.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+namespace brambleroo {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Makes the data folder and its arcade/ readable by the player alone, as the game and the server make theirs.
+fs::path makePrivateFolders(const fs::path& dataFolder) {
+    const fs::path arcade = dataFolder / "arcade";
+    std::error_code ignored;  // a folder that cannot be made shows as a lock that cannot be taken
+    fs::create_directories(dataFolder.parent_path(), ignored);
+    for (const fs::path& folder : {dataFolder, arcade}) {
+        if (fs::create_directory(folder, ignored)) fs::permissions(folder, fs::perms::owner_all, ignored);
+    }
+    return arcade;
+}
+
+// An open lock file that no one else holds, or -1.
+int takeLock(const fs::path& arcadeFolder) {
+    const int lock =
+        open((arcadeFolder / "server.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
+    close(lock);
+    return -1;
+}
+
+// Between fork and exec only calls that take no lock are safe, since another thread may hold one.
+[[noreturn]] void becomeServer(pid_t game, int lock, int nothing, char* const arguments[]) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != game) _exit(EXIT_FAILURE);  // the game died before the line above
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    dup2(nothing, STDIN_FILENO);
+    dup2(nothing, STDOUT_FILENO);  // where it says its address, which the game knows already
+    // The lock lives as long as the server, which keeps none of the game's windows and devices.
+    constexpr int lockNumber = STDERR_FILENO + 1;
+    if (lock == lockNumber) {
+        fcntl(lock, F_SETFD, 0);
+    } else {
+        dup2(lock, lockNumber);
+    }
+    close_range(lockNumber + 1, ~0U, 0);
+    execv(arguments[0], arguments);
+    _exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+bool answersAt(const std::string& authority) {
+    const std::size_t colon = authority.rfind(':');
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(authority.substr(colon + 1)))};
+    if (inet_pton(AF_INET, authority.substr(0, colon).c_str(), &address.sin_addr) != 1) return false;
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (socket < 0) return false;
+    bool answered = connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (!answered && errno == EINPROGRESS) {
+        constexpr int patience = 500;  // milliseconds; this machine answers at once or not at all
+        pollfd waiting{.fd = socket, .events = POLLOUT};
+        int error = 0;
+        socklen_t size = sizeof error;
+        answered = poll(&waiting, 1, patience) == 1 &&
+                   getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    }
+    close(socket);
+    return answered;
+}
+
+LocalArcade::LocalArcade(const fs::path& program, const std::string& authority, const fs::path& dataFolder) {
+    if (answersAt(authority)) return;
+    if (access(program.c_str(), X_OK) != 0) {
+        std::cerr << "brambleroo: the arcade stays offline: there is no " << program.string() << '\n';
+        return;
+    }
+    lock_ = takeLock(makePrivateFolders(dataFolder));
+    if (lock_ < 0) return;
+
+    std::string programText = program.string(), listen = authority;
+    std::string folder = (dataFolder / "arcade").string();
+    std::string listenOption = "--listen", folderOption = "--data-dir";
+    char* const arguments[] = {programText.data(),  listenOption.data(), listen.data(),
+                               folderOption.data(), folder.data(),       nullptr};
+    const int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
+    const pid_t game = getpid();
+    server_ = fork();
+    if (server_ == 0) becomeServer(game, lock_, nothing, arguments);
+    close(nothing);
+    if (server_ < 0) std::cerr << "brambleroo: the arcade stays offline: cannot start its server\n";
+}
+
+LocalArcade::~LocalArcade() {
+    if (started()) {
+        kill(server_, SIGTERM);
+        constexpr auto patience = 5s;
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (waitpid(server_, nullptr, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(server_, SIGKILL);
+                waitpid(server_, nullptr, 0);
+                break;
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    if (lock_ >= 0) close(lock_);
+}
+
+}  // namespace brambleroo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+namespace brambleroo {
+
+// An arcade server that the game starts for its player, so that the arcade works with no setting at all.
+// It keeps its data in arcade/ under the game's data folder and ends with the game, also when the game is
+// killed. While it runs, a lock in that folder tells other games that it is there.
+class LocalArcade {
+public:
+    // Starts `program` listening at `authority` ("127.0.0.1:PORT"), unless a server already answers there,
+    // another game's server holds the folder, or there is no such program. Returns at once: the server
+    // answers a moment later.
+    LocalArcade(const std::filesystem::path& program, const std::string& authority,
+                const std::filesystem::path& dataFolder);
+    // Stops the server that it started, and waits for it to finish writing.
+    ~LocalArcade();
+
+    LocalArcade(const LocalArcade&) = delete;
+    LocalArcade& operator=(const LocalArcade&) = delete;
+
+    bool started() const { return server_ > 0; }
+
+private:
+    int lock_ = -1;
+    pid_t server_ = -1;
+};
+
+// True when something accepts a connection at `authority` on this machine.
+bool answersAt(const std::string& authority);
+
+}  // namespace brambleroo
