@@ -1,12 +1,14 @@
 #include "pictures/jobs.h"
 
 #include <array>
+#include <fstream>
 #include <map>
 #include <set>
 
 #include "pictures/fault.h"
 #include "pictures/font.h"
 #include "pictures/frames.h"
+#include "pictures/linker.h"
 #include "pictures/motion_file.h"
 
 namespace bake {
@@ -31,6 +33,17 @@ constexpr std::array folders{
     Folder{"embedded", "embedded", 1, true},
     Folder{"arcade", "arcade", 1, true},
 };
+
+// Drawings that ship as SVG too, beside their pictures, for a desktop that draws them at any size.
+constexpr std::array scalableDrawings{"embedded/appIcon.svg"};
+
+void writeStandalone(const path& file, const path& commonDefinitions, const path& svg) {
+    Drawing drawing(file);
+    link(drawing, commonDefinitions, 0);
+    create_directories(svg.parent_path());
+    std::ofstream output(svg, std::ios::binary);
+    if (!(output << drawing.text() << '\n')) throw Fault(svg, "cannot be written");
+}
 
 std::set<path> drawingsIn(const path& folder) {
     std::set<path> files;
@@ -95,6 +108,10 @@ std::vector<Job> planJobs(const path& art, const path& content) {
                 outputs /= file.lexically_relative(art / folder.sources).parent_path();
             for (Job& job : jobsFor(file, renderer, outputs)) jobs.push_back(std::move(job));
         }
+    }
+    for (const char* name : scalableDrawings) {
+        const path source = art / name, svg = content / name;
+        jobs.push_back({source, svg, [=] { writeStandalone(source, art / commonDefinitions, svg); }});
     }
     refuseClashes(jobs);
     return jobs;
