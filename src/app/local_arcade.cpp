@@ -33,8 +33,9 @@ fs::path makePrivateFolders(const fs::path& dataFolder) {
 
 // An open lock file that no one else holds, or -1.
 int takeLock(const fs::path& arcadeFolder) {
-    const int lock =
-        open((arcadeFolder / "server.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const fs::path file = arcadeFolder / "server.lock";
+    const int lock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (lock < 0) std::cerr << "brambleroo: the arcade stays offline: cannot write " << file.string() << '\n';
     if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
     close(lock);
     return -1;
