@@ -18,11 +18,9 @@ std::filesystem::path besideThisProgram(const char* name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
-void sayIfReduced(const Window& window, WindowSize wanted, Window::Mode mode) {
-    const Size shown = window.size();
-    if (mode != Window::Mode::windowed || shown == wanted.shape()) return;
-    std::cerr << "brambleroo: the window is " << shown.width << "x" << shown.height << ", as " << wanted.width
-              << "x" << wanted.height << " does not fit the screen\n";
+void sayReduced(WindowSize asked, WindowSize given) {
+    std::cerr << "brambleroo: the window is " << given.width << "x" << given.height << ", as " << asked.width
+              << "x" << asked.height << " does not fit the screen\n";
 }
 
 void play(const Options& options, Window::Mode mode) {
@@ -32,7 +30,7 @@ void play(const Options& options, Window::Mode mode) {
         throw std::runtime_error("the content folder " + settings.contentFolder.string() +
                                  " has no BUNDLED_CONTENT");
     Window window("Brambleroo", options.window, mode);
-    sayIfReduced(window, options.window, mode);
+    window.reduced = sayReduced;
     // A server that the player named is theirs to run; none named, the game brings its own.
     std::optional<LocalArcade> arcade;
     if (!settings.serverNamed) {

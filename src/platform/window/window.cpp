@@ -105,7 +105,15 @@ Window::Window(const std::string& title, WindowSize size, Mode mode)
       window_(openWindow(title, size, mode)),
       renderer_(openRenderer(window_, mode)),
       painter_(std::make_unique<SdlPainter>(renderer_)) {
-    if (mode == Mode::windowed) fitToScreen();
+    // A desktop frames a new window a moment after it shows, and one without a window manager never does.
+    // The frame is awaited only where it could matter.
+    constexpr WindowBorders thickest{.top = 80, .left = 16, .bottom = 16, .right = 16};
+    constexpr std::uint32_t patience = 1000;  // milliseconds
+    if (mode != Mode::windowed) return;
+    const auto area = usableArea(SDL_GetWindowDisplayIndex(window_.get()));
+    if (!area) return;
+    const bool roomToSpare = fitWindow(wanted_, {area->w, area->h}, thickest) == wanted_;
+    framingEnds_ = SDL_GetTicks() + (roomToSpare ? 0 : patience);
 }
 
 Window::~Window() = default;
@@ -124,25 +132,22 @@ void Window::toggleFullscreen() {
     if (leaving) fitToScreen();
 }
 
-// Now that the desktop has framed the window, the title bar counts too.
+void Window::followFraming() {
+    if (!framingEnds_ || (bordersOf(window_.get()).top == 0 && SDL_GetTicks() < *framingEnds_)) return;
+    framingEnds_.reset();
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) return;  // F11 came first
+    fitToScreen();
+    WindowSize given;
+    SDL_GetWindowSize(window_.get(), &given.width, &given.height);
+    if (given != wanted_ && reduced) reduced(wanted_, given);
+}
+
 void Window::fitToScreen() {
     SDL_Window* window = window_.get();
     const auto area = usableArea(SDL_GetWindowDisplayIndex(window));
     if (!area) return;
-    const WindowSize usable{area->w, area->h};
-    WindowBorders borders = bordersOf(window);
-    // The frame comes a moment after the window shows. It is awaited only where it could matter, so that
-    // a desktop that frames nothing costs a fifth of a second at most, and only then.
-    constexpr WindowBorders thickest{.top = 80, .left = 16, .bottom = 16, .right = 16};
-    constexpr Uint32 patience = 200;  // milliseconds
-    const Uint32 start = SDL_GetTicks();
-    while (borders.top == 0 && fitWindow(wanted_, usable, thickest) != wanted_ &&
-           SDL_GetTicks() - start < patience) {
-        SDL_Delay(5);
-        SDL_PumpEvents();
-        borders = bordersOf(window);
-    }
-    const WindowSize fitted = fitWindow(wanted_, usable, borders);
+    const WindowBorders borders = bordersOf(window);
+    const WindowSize fitted = fitWindow(wanted_, {area->w, area->h}, borders);
     WindowSize now;
     SDL_GetWindowSize(window, &now.width, &now.height);
     if (fitted == now) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +45,11 @@ public:
     void setIcon(const Picture& icon);
     // Fills the screen, or gives the windowed size back.
     void toggleFullscreen();
+    // Called between frames. Once the desktop has framed a new window, fits it again with its title bar.
+    void followFraming();
+
+    // Told once, when the screen had no room for the size asked for.
+    std::function<void(WindowSize asked, WindowSize given)> reduced;
 
     Size size() const;
 
@@ -55,6 +62,7 @@ private:
     void fitToScreen();
 
     WindowSize wanted_;
+    std::optional<std::uint32_t> framingEnds_;  // in SDL's ticks, while a title bar is awaited
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> renderer_;
     std::unique_ptr<SdlPainter> painter_;

@@ -32,6 +32,7 @@ bool isPaste(const SDL_Keysym& key) {
 
 void WindowEvents::poll() {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    window_.followFraming();
     followTextEntry();
 }
 
