@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
+#include "app/virtual_desktop.h"
 #include "support/child_process.h"
+#include "support/wait_until.h"
 
 namespace brambleroo {
 namespace {
@@ -35,6 +39,16 @@ TEST(CommandLine, WhatKeepsTheGameFromStartingIsToldInOneLine) {
         EXPECT_EQ(game.wait(), 1) << complaint;
         EXPECT_THAT(game.errors(), testing::MatchesRegex("brambleroo: [^\n]*" + complaint + "[^\n]*\n"));
     }
+}
+
+TEST(CommandLine, AWindowLargerThanTheScreenKeepsItsShapeAndSaysItShrank) {
+    VirtualDesktop desktop({320, 180});
+    const TempFolder data;
+    ChildProcess game({GAME_PROGRAM, "--window", "960x360", "--server", "", "--data-dir", data.path()},
+                      desktop.environment());
+    const std::string line = "brambleroo: the window is 320x120, as 960x360 does not fit the screen\n";
+    waitUntil("the line", [&] { return game.errors().find(line) != std::string::npos; });
+    EXPECT_EQ(game.stop(SIGTERM), 0);
 }
 
 }  // namespace
