@@ -9,7 +9,8 @@ namespace brambleroo {
 
 // An arcade server that the game starts for its player, so that the arcade works with no setting at all.
 // It keeps its data in arcade/ under the game's data folder and ends with the game, also when the game is
-// killed. While it runs, a lock in that folder tells other games that it is there.
+// killed: the system stops it when the thread that made it ends, so make it on the game's main thread. While
+// it runs, a lock in that folder tells other games that it is there.
 class LocalArcade {
 public:
     // Starts `program` listening at `authority` ("127.0.0.1:PORT"), unless a server already answers there,
