@@ -87,6 +87,37 @@ TEST_F(Requesting, OnlyAWholeReplyWithAGoodStatusSucceeds) {
         EXPECT_EQ(fetch(address), std::nullopt) << address;
 }
 
+// A form may hold a password: it must reach no server but the one that it was posted to.
+TEST_F(Requesting, APostFollowsARedirectOnlyWithinItsOwnServer) {
+    ScriptedServer elsewhere;
+    elsewhere.on("/target", {"stolen"});
+    server.onEach("/target",
+                  [](const auto& request) { return ScriptedServer::Reply{"got " + request.body}; });
+    std::string otherName = at("/target");
+    otherName.replace(otherName.find("127.0.0.1"), 9, "localhost");
+    const std::tuple<int, std::string, Text> cases[] = {
+        {307, "/target", "got secret"},
+        {308, at("/target"), "got secret"},
+        {307, elsewhere.address() + "/target", {}},
+        {308, elsewhere.address() + "/target", {}},
+        {303, elsewhere.address() + "/target", {}},
+        {307, otherName, {}},
+        {307, otherName.substr(5), {}},  // "//localhost:..."
+    };
+    for (const auto& [status, location, expected] : cases) {
+        server.on("/case", {.status = status, .location = location});
+        replies.clear();
+        const Handle request = platform.http.post(at("/case"), "secret", note());
+        settle();
+        EXPECT_TRUE(replies.at(0) == expected) << status << " " << location;
+    }
+    EXPECT_THAT(elsewhere.requests(), IsEmpty());
+    EXPECT_EQ(server.requests("/target").size(), 2);
+
+    server.on("/case", {.status = 307, .location = elsewhere.address() + "/target"});
+    EXPECT_EQ(fetch(at("/case")), "stolen");  // what is fetched may come from anywhere on the web
+}
+
 TEST_F(Requesting, EveryRequestOfABurstGetsItsOwnReplyOnce) {
     constexpr int burst = 85;
     server.onEach("/echo", [](const auto& request) { return ScriptedServer::Reply{request.body}; });

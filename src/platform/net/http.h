@@ -22,7 +22,8 @@ struct HttpRequest;
 // Requests over http and https. Each handler is called once, between frames and never inside the call
 // that made the request, unless its handle is dropped first; that also gives up the request itself.
 // A request fails on any status but 2xx, on a reply that is cut off or above 16 MiB, after a minute,
-// and when its address is no web address, as happens when the server's address is empty.
+// and when its address is no web address, as happens when the server's address is empty. Redirects are
+// followed, but a post's only to the scheme, host and port that it was sent to: elsewhere it fails.
 class Http : Pinned {
 public:
     // Given nothing when the request failed.

@@ -58,6 +58,9 @@ void Transfer::chooseMethod(const HttpRequest& request) {
     if (request.method != HttpRequest::Method::post) return;
     set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.formBody.size()));
     set(CURLOPT_COPYPOSTFIELDS, request.formBody.c_str());
+    guard_ = std::make_unique<OriginGuard>(request.address);
+    set(CURLOPT_HEADERFUNCTION, OriginGuard::hear);
+    set(CURLOPT_HEADERDATA, guard_.get());
     // libcurl sends a request again when a reused connection dies, which could spend points twice.
     set(CURLOPT_FRESH_CONNECT, 1L);
     set(CURLOPT_FORBID_REUSE, 1L);

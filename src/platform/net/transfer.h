@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/net/origin_guard.h"
+
 namespace brambleroo {
 
 struct HttpRequest {
@@ -42,6 +44,7 @@ private:
     void chooseMethod(const HttpRequest& request);
 
     std::unique_ptr<std::string> body_ = std::make_unique<std::string>();  // libcurl keeps its address
+    std::unique_ptr<OriginGuard> guard_;                                   // for a request with a body
     std::unique_ptr<void, void (*)(void*)> handle_;
 };
 
