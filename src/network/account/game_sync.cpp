@@ -18,9 +18,11 @@ bool tookRecord(const ServerReply& reply) {
 }  // namespace
 
 void GameSync::syncGameState(const protocol::GameStateRecord& record) {
+    if (adopting_ == Adopting::silently) return;
     if (!link_.hasInternet() || record.at(slot::userID) == protocol::noUserID) return;
-    requests_.add(send(record, [this, saveCount = root_.saveCount()](const ServerReply& reply) {
-        syncGameHandler(reply, saveCount);
+    const bool followUp = adopting_ == Adopting::withFollowUp;
+    requests_.add(send(record, [this, saveCount = root_.saveCount(), followUp](const ServerReply& reply) {
+        syncGameHandler(reply, saveCount, followUp);
     }));
 }
 
@@ -30,7 +32,7 @@ Handle GameSync::send(const protocol::GameStateRecord& record, ServerLink::Reply
                       std::move(onReply), std::move(onFailure));
 }
 
-void GameSync::syncGameHandler(const ServerReply& reply, std::int64_t saveCountWhenSent) {
+void GameSync::syncGameHandler(const ServerReply& reply, std::int64_t saveCountWhenSent, bool followUp) {
     const std::string result = reply.text("result");
     const protocol::GameStateRecord gameSave = protocol::splitRecord(reply.text("gameSave"));
     if (gameSave.size() <= slot::gameID) return;
@@ -39,8 +41,14 @@ void GameSync::syncGameHandler(const ServerReply& reply, std::int64_t saveCountW
     }
     // After a later save the server's record is out of date: it would undo a purchase, or a sign-out.
     if (result == protocol::result::overwrite && root_.saveCount() == saveCountWhenSent) {
-        root_.handleGameStateChanges(gameSave);
+        adopt(gameSave, followUp);
     }
+}
+
+void GameSync::adopt(const protocol::GameStateRecord& gameSave, bool followUp) {
+    adopting_ = followUp ? Adopting::silently : Adopting::withFollowUp;
+    root_.handleGameStateChanges(gameSave);
+    adopting_ = Adopting::no;
 }
 
 Handle GameSync::linkUser(const std::string& userID, const Outcome& outcome) {

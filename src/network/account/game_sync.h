@@ -33,13 +33,19 @@ public:
 private:
     Handle send(const protocol::GameStateRecord& record, ServerLink::ReplyHandler onReply,
                 ServerLink::FailureHandler onFailure = {});
-    void syncGameHandler(const ServerReply& reply, std::int64_t saveCountWhenSent);
+    void syncGameHandler(const ServerReply& reply, std::int64_t saveCountWhenSent, bool followUp);
+    void adopt(const protocol::GameStateRecord& gameSave, bool followUp);
     void clearProgress();
+
+    // An adopted record is saved, and so synced once more: that is the follow-up. The server's answer to
+    // the follow-up is adopted in silence, or a server that always overwrites would be asked for ever.
+    enum class Adopting { no, withFollowUp, silently };
 
     AppRoot& root_;
     ServerLink& link_;
     Awards& awards_;
     Handles requests_;
+    Adopting adopting_ = Adopting::no;
 };
 
 }  // namespace brambleroo
