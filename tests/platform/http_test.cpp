@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "platform/display/png.h"
 #include "platform/files/disk.h"
 #include "platform/net/transfer.h"
 #include "platform/platform.h"
 #include "support/scripted_server.h"
+#include "support/temp_folder.h"
 
 namespace brambleroo {
 namespace {
@@ -152,11 +154,24 @@ TEST_F(Requesting, ALateReplyHoldsUpNoOtherAndADroppedOneIsNeverHeard) {
     EXPECT_THAT(replies, ElementsAre("prompt", "late"));
 }
 
+std::string pngOfSize(int width, int height) {
+    const TempFolder folder;
+    writePng(Picture(width, height), folder.path() / "picture.png");
+    return readFile(folder.path() / "picture.png").value();
+}
+
 TEST_F(Requesting, PicturesArriveDecodedOrNotAtAll) {
     server.serveFolder("/Art/", artFolder);
     server.on("/half.png", {readFile(artFolder / "gpCoin.png")->substr(0, 100)});
+    server.on("/largest.png", {pngOfSize(1280, 1024)});
+    server.on("/widest.png", {pngOfSize(2048, 640)});
+    server.on("/tooWide.png", {pngOfSize(2049, 8)});
+    server.on("/tooTall.png", {pngOfSize(8, 1537)});
+    server.on("/tooLarge.png", {pngOfSize(1281, 1024)});
     const std::pair<const char*, bool> cases[] = {
-        {"/Art/gpCoin.png", true}, {"/Art/gpDigSheet1.xml", false}, {"/half.png", false}, {"/none", false}};
+        {"/Art/gpCoin.png", true},       {"/largest.png", true},  {"/widest.png", true},
+        {"/tooWide.png", false},         {"/tooTall.png", false}, {"/tooLarge.png", false},
+        {"/Art/gpDigSheet1.xml", false}, {"/half.png", false},    {"/none", false}};
     for (const auto& [path, decodes] : cases) {
         std::optional<PicturePtr> picture;
         const Handle request = platform.http.picture(at(path), [&](PicturePtr got) { picture = got; });

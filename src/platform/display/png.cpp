@@ -29,12 +29,19 @@ Pixel premultiplied(Pixel pixel) {
     return alpha << 24 | scaled(16) | scaled(8) | scaled(0);
 }
 
+bool isWithin(const png_image& image, const PictureBounds& bounds) {
+    const std::int64_t width = image.width;
+    const std::int64_t height = image.height;
+    return width <= bounds.width && height <= bounds.height && width * height <= bounds.area;
+}
+
 }  // namespace
 
-PicturePtr decodePng(std::string_view bytes) {
+PicturePtr decodePng(std::string_view bytes, std::optional<PictureBounds> bounds) {
     PngImage image;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
     if (!Picture::isSaneSize(image.width, image.height)) return nullptr;
+    if (bounds && !isWithin(image, *bounds)) return nullptr;
     image.format = pixelFormat;
     auto picture = std::make_shared<Picture>(image.width, image.height);
     const std::span<Pixel> pixels = picture->editPixels();

@@ -1,14 +1,24 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "platform/display/picture.h"
 
 namespace brambleroo {
 
-// Null when the bytes are no PNG, or one of absurd size. Safe on any thread.
-PicturePtr decodePng(std::string_view bytes);
+// The largest picture that a caller will take, in pixels.
+struct PictureBounds {
+    std::int64_t width;
+    std::int64_t height;
+    std::int64_t area;
+};
+
+// Null when the bytes are no PNG, or one of absurd size or beyond `bounds`, which is found before any
+// pixel is unpacked. Safe on any thread.
+PicturePtr decodePng(std::string_view bytes, std::optional<PictureBounds> bounds = {});
 
 // Writes the picture as it looks over black. Throws std::runtime_error when that fails.
 void writePng(const Picture& picture, const std::filesystem::path& file);

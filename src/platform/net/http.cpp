@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/display/png.h"
+#include "platform/display/stage.h"
 #include "platform/net/address.h"
 #include "platform/net/courier.h"
 
@@ -13,13 +14,18 @@ using Method = HttpRequest::Method;
 
 constexpr std::chrono::seconds headTimeLimit{5};
 
+// A picture that comes from outside is shown on the stage. The largest of the arcade's own, a game's
+// inventory sheet, has 1286 x 908 pixels.
+constexpr PictureBounds downloadBounds{static_cast<std::int64_t>(stageSize.width),
+                                       static_cast<std::int64_t>(stageSize.height), 1280 * 1024};
+
 std::optional<std::string> textOf(HttpReply reply) {
     if (!reply.succeeded()) return std::nullopt;
     return std::move(reply.body);
 }
 
 PicturePtr pictureOf(const HttpReply& reply) {
-    return reply.succeeded() ? decodePng(reply.body) : nullptr;
+    return reply.succeeded() ? decodePng(reply.body, downloadBounds) : nullptr;
 }
 
 bool wasAnswered(const HttpReply& reply) {

@@ -41,7 +41,8 @@ public:
     Handle get(std::string address, TextHandler done);
     Handle post(std::string address, std::string formBody, TextHandler done);
 
-    // A PNG, decoded off the game's thread. Null when the request or the decoding failed.
+    // A PNG, decoded off the game's thread. Null when the request or the decoding failed, or when the
+    // picture is larger than the stage or than 1280 x 1024 pixels in all.
     Handle picture(std::string address, std::function<void(PicturePtr)> done);
 
     // Whether a HEAD request is answered within five seconds, with whatever status.

@@ -1,0 +1,111 @@
+// A server that means the player harm. OVERWRITE_SECONDS sets how long the overwriting one is heard.
+#include <fstream>
+#include <iostream>
+
+#include "journeys/dials.h"
+#include "network/client_fixture.h"
+#include "network/gamebox/sample_game.h"
+#include "platform/core/memory.h"
+#include "platform/display/png.h"
+#include "platform/files/disk.h"
+#include "support/game_setup.h"
+#include "support/temp_folder.h"
+
+namespace brambleroo {
+namespace {
+
+using testing::IsEmpty;
+
+TEST_F(ClientTest, ARedirectingServerHearsNoCredentialsElsewhere) {
+    ScriptedServer elsewhere;
+    elsewhere.onEach("/",
+                     [](const auto&) { return ScriptedServer::Reply{ScriptedArcade::welcome().encode()}; });
+    device.openArcade();
+    for (const int status : {307, 308}) {
+        server.reply(script::login, {.status = status, .location = elsewhere.address() + "/"});
+        device.submitSignIn("Hazel", goodPassword);
+        device.receive();
+        ASSERT_FALSE(device.pibbit().loggedIn()) << status;  // as after any request that fails
+    }
+    EXPECT_THAT(elsewhere.requests(), IsEmpty());
+}
+
+// Every sync is answered by adopting the server's record, which is itself a save.
+TEST_F(ClientTest, AnAlwaysOverwritingServerGetsTwoSyncsForEachSave) {
+    signIn();
+    server.reply(script::syncGame, Form{{"result", "OVERWRITE"},
+                                        {"gameSave", protocol::recordText(protocol::buildRecord(
+                                                         {.userID = "u7", .playerCoins = 777}, 0))}});
+    const std::size_t before = server.calls(script::syncGame).size();
+    const auto saveAndListen = [&](int coins, long seconds) {
+        state.playerCoins = coins;
+        device.root().saveSharedObjects();
+        for (long frame = 0; frame < seconds * frameRate; ++frame) {
+            device.platform.awaitArrivals(std::chrono::seconds(1));
+            device.platform.runFrame();
+        }
+        return server.calls(script::syncGame).size() - before;
+    };
+
+    const long seconds = dial("OVERWRITE_SECONDS", 5);
+    const std::size_t syncs = saveAndListen(5, seconds);
+    std::cout << "syncs sent in " << seconds << " s of the game's clock: " << syncs << '\n';
+    EXPECT_EQ(syncs, 2);
+    EXPECT_EQ(state.playerCoins, 777);
+    EXPECT_EQ(saveAndListen(6, 1), 4);
+}
+
+// The peak of this process's resident memory since the last reset, in MiB.
+double peakMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") {
+            double kibibytes = 0;
+            status >> kibibytes;
+            return kibibytes / 1024;
+        }
+    }
+    return 0;
+}
+
+void resetPeak() {
+    reclaimMemory();
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Some 65 KB of PNG that unpacks to 64 MiB.
+std::string pictureBomb() {
+    const TempFolder folder;
+    writePng(Picture(4096, 4096), folder.path() / "bomb.png");
+    return readFile(folder.path() / "bomb.png").value();
+}
+
+TEST_F(ClientTest, APictureBombIsRefusedUnpacked) {
+    const std::string bomb = pictureBomb();
+    const std::filesystem::path arcadeFiles = contentFolder / "arcade";
+    int pictures = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(arcadeFiles)) {
+        // Without its masthead the arcade never shows its sign-in form, as after any failed download.
+        if (file.path().extension() != ".png" || file.path().filename() == "Pibbit_Masthead.png") continue;
+        server.on(std::string(protocol::arcadeFolder) + file.path().lexically_relative(arcadeFiles).string(),
+                  {bomb});
+        ++pictures;
+    }
+    server.reply(script::login,
+                 changed(ScriptedArcade::welcome(), {{"numberOfGames", "1"}, {"listOfActiveGames", "1"}}));
+    server.reply(script::gameBox, sampleGame());
+    resetPeak();
+    const double before = peakMebibytes();
+
+    device.signIn("Hazel");
+    device.receive();
+    const auto served = std::ranges::count_if(
+        server.requests(), [](const auto& request) { return request.path.ends_with(".png"); });
+    std::cout << served << " of " << pictures << " pictures, each " << bomb.size() / 1024
+              << " KiB: peak resident memory " << before << " to " << peakMebibytes() << " MiB\n";
+    EXPECT_GT(served, 0);
+    EXPECT_LT(peakMebibytes() - before, 64);
+}
+
+}  // namespace
+}  // namespace brambleroo
