@@ -1,6 +1,7 @@
 // Places, ids and words that the game and the arcade's server both know.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace brambleroo::protocol {
@@ -30,6 +31,9 @@ inline constexpr const char* success = "success";
 inline constexpr const char* keep = "KEEP";
 inline constexpr const char* overwrite = "OVERWRITE";
 }  // namespace result
+
+// No user id or name that the arcade gives out has more bytes; a longer one kept on a device is damaged.
+inline constexpr std::size_t longestAccountText = 256;
 
 inline constexpr const char* noUserID = "-1";
 inline constexpr const char* bramblerooGameID = "1";

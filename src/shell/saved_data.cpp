@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "protocol/arcade.h"
+
 namespace brambleroo {
 namespace {
 
@@ -66,7 +68,10 @@ void take(Number stored, Number& field) {
 
 void take(const std::string& stored, std::string& userID) {
     const auto isForeign = [](char c) { return c <= ' ' || c > '~' || c == '|'; };
-    if (!stored.empty() && std::ranges::none_of(stored, isForeign)) userID = stored;
+    if (!stored.empty() && stored.size() <= protocol::longestAccountText &&
+        std::ranges::none_of(stored, isForeign)) {
+        userID = stored;
+    }
 }
 
 void take(const Numbers& stored, Selection& selection) {

@@ -16,7 +16,9 @@ namespace {
 
 using testing::IsEmpty;
 
-TEST_F(ClientTest, ARedirectingServerHearsNoCredentialsElsewhere) {
+class HostileServer : public ClientTest {};
+
+TEST_F(HostileServer, ARedirectingServerHearsNoCredentialsElsewhere) {
     ScriptedServer elsewhere;
     elsewhere.onEach("/",
                      [](const auto&) { return ScriptedServer::Reply{ScriptedArcade::welcome().encode()}; });
@@ -31,7 +33,7 @@ TEST_F(ClientTest, ARedirectingServerHearsNoCredentialsElsewhere) {
 }
 
 // Every sync is answered by adopting the server's record, which is itself a save.
-TEST_F(ClientTest, AnAlwaysOverwritingServerGetsTwoSyncsForEachSave) {
+TEST_F(HostileServer, AnAlwaysOverwritingServerGetsTwoSyncsForEachSave) {
     signIn();
     server.reply(script::syncGame, Form{{"result", "OVERWRITE"},
                                         {"gameSave", protocol::recordText(protocol::buildRecord(
@@ -80,7 +82,7 @@ std::string pictureBomb() {
     return readFile(folder.path() / "bomb.png").value();
 }
 
-TEST_F(ClientTest, APictureBombIsRefusedUnpacked) {
+TEST_F(HostileServer, APictureBombIsRefusedUnpacked) {
     const std::string bomb = pictureBomb();
     const std::filesystem::path arcadeFiles = contentFolder / "arcade";
     int pictures = 0;

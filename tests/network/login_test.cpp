@@ -1,6 +1,7 @@
 #include <future>
 
 #include "network/client_fixture.h"
+#include "network/link/saved_login.h"
 #include "platform/files/disk.h"
 #include "support/game_setup.h"
 #include "support/temp_folder.h"
@@ -142,6 +143,22 @@ TEST(TermsOfUse, OpenInTheBrowser) {
     device.tapText("Terms of Use");
     device.frames(1);
     EXPECT_THAT(opened, ElementsAre(device.platform.settings.termsOfUseAddress));
+}
+
+TEST(SavedLoginTexts, ThatNoArcadeGivesOutAreDroppedAtOnce) {
+    const TempFolder data;
+    const std::string longest(protocol::longestAccountText, 'n');
+    const std::string tooLong(protocol::longestAccountText + 1, 'i');
+    data.write("userInformation.json",
+               R"({"userName": ")" + longest + R"(", "userID": ")" + tooLong + R"("})");
+    Platform platform(gameSetup(data.path()));
+    {
+        SavedLogin login(platform);
+        EXPECT_EQ(login.savedUsername(), longest);
+        EXPECT_EQ(login.savedUserID(), "");
+    }
+    platform.stores.wait();
+    EXPECT_EQ(readFile(data.path() / "userInformation.json")->find(tooLong), std::string::npos);
 }
 
 // Asks the player before it gives anything up.

@@ -45,12 +45,13 @@ TEST(SavedGame, ComesBackAtTheNextStart) {
 }
 
 TEST(SavedGame, ABadValueTakesItsDefaultAndTheOtherKeysAreKept) {
-    for (const char* bad :
-         {R"("currentSelection": [9,1,1,1])", R"("currentSelection": [2,2])",
-          R"("characterCosts": [[0,0,0,0]])",
-          R"("characterCosts": [[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,-1,0]])", R"("playerCoins": "many")",
-          R"("playerCoins": -5)", R"("totalDistance": -1)", R"("achievementArray": [1])",
-          R"("userID": "a|b")", R"("userID": 7)", R"("mBool": null)"}) {
+    const std::string tooLong(protocol::longestAccountText + 1, 'a');
+    for (const std::string& bad : std::vector<std::string>{
+             R"("currentSelection": [9,1,1,1])", R"("currentSelection": [2,2])",
+             R"("characterCosts": [[0,0,0,0]])",
+             R"("characterCosts": [[0,0,0,0],[0,0,0,0],[0,0,0,0],[0,0,-1,0]])", R"("playerCoins": "many")",
+             R"("playerCoins": -5)", R"("totalDistance": -1)", R"("achievementArray": [1])",
+             R"("userID": "a|b")", R"("userID": 7)", R"("userID": ")" + tooLong + '"', R"("mBool": null)"}) {
         SCOPED_TRACE(bad);
         const TempFolder folder;
         std::ofstream(folder.path() / "savedData.json") << R"({"highScore": 42, )" << bad << "}";

@@ -1,11 +1,18 @@
 #include "network/link/saved_login.h"
 
+#include "protocol/arcade.h"
+
 namespace brambleroo {
 namespace {
 
 constexpr std::string_view userNameKey = "userName";
 constexpr std::string_view storedTimeKey = "storedTime";
 constexpr std::string_view userIDKey = "userID";
+
+// Empty when absent, or too long to be the arcade's.
+std::string accountText(const std::optional<std::string>& stored) {
+    return stored && stored->size() <= protocol::longestAccountText ? *stored : "";
+}
 
 }  // namespace
 
@@ -31,9 +38,13 @@ void SavedLogin::setStoredTime(double time) {
 }
 
 void SavedLogin::initSharedObject() {
-    savedUsername_ = userInfo_.get<std::string>(userNameKey).value_or("");
+    const auto storedName = userInfo_.get<std::string>(userNameKey);
+    const auto storedID = userInfo_.get<std::string>(userIDKey);
+    savedUsername_ = accountText(storedName);
     storedTime_ = userInfo_.get<double>(storedTimeKey).value_or(0);
-    savedUserID_ = userInfo_.get<std::string>(userIDKey).value_or("");
+    savedUserID_ = accountText(storedID);
+    // A text that is too long is dropped from the file at once, so that no later start reads it again.
+    if (savedUsername_ != storedName.value_or("") || savedUserID_ != storedID.value_or("")) saveUserInfo();
 }
 
 // The password is written only where it changes, so one that is still on its way is never overwritten.
