@@ -75,7 +75,7 @@ void resetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// Some 65 KB of PNG that unpacks to 64 MiB.
+// Some 70 KB of PNG that unpacks to 64 MiB.
 std::string pictureBomb() {
     const TempFolder folder;
     writePng(Picture(4096, 4096), folder.path() / "bomb.png");
