@@ -15,8 +15,8 @@ class GameSync : Pinned {
 public:
     GameSync(AppRoot& root, ServerLink& link, Awards& awards) : root_(root), link_(link), awards_(awards) {}
 
-    // Sends the record when online and linked. Nothing is kept for later: the next save sends all of it
-    // again.
+    // Sends the record when online and linked, unless it is the save of a record adopted from the answer
+    // to a follow-up (below). Nothing is kept for later: the next save sends all of it again.
     void syncGameState(const protocol::GameStateRecord& record);
 
     // Hears whether it was done. That is at once, unless the server has to be asked.
