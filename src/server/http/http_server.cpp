@@ -1,8 +1,11 @@
 #include "server/http/http_server.h"
 
 #include <microhttpd.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <thread>
 
 #include "protocol/form.h"
@@ -13,10 +16,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr size_t bodyLimit = 16 * 1024;    // a registration takes about 1,200 bytes
-constexpr unsigned connectionLimit = 900;  // inside the usual 1,024 descriptors
-constexpr unsigned idleSeconds = 30;
+constexpr size_t bodyLimit = 16 * 1024;  // a registration takes about 1,200 bytes
 constexpr auto partingTime = 1s;
+// Descriptors kept for the database, the files being served and the mail, beyond one for each connection.
+constexpr rlim_t spareDescriptors = 128;
+
+// Raises the open-file limit as far as the system allows, and tells how many connections that leaves room
+// for.
+unsigned connectionRoom() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        const rlim_t wanted = files.rlim_max;
+        files.rlim_cur = wanted;
+        if (setrlimit(RLIMIT_NOFILE, &files) != 0) getrlimit(RLIMIT_NOFILE, &files);
+    }
+    const rlim_t room = files.rlim_cur - std::min(files.rlim_cur, spareDescriptors);
+    return static_cast<unsigned>(std::min<rlim_t>(room, UINT_MAX));
+}
 
 std::string_view header(MHD_Connection* connection, const char* name) {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
@@ -61,8 +77,20 @@ public:
         return MHD_NO;
     }
 
-    static void onEnd(void* /*server*/, MHD_Connection*, void** call, MHD_RequestTerminationCode) {
+    // After this the connection may wait for another request.
+    static void onEnd(void* server, MHD_Connection* connection, void** call, MHD_RequestTerminationCode) {
         delete static_cast<Call*>(std::exchange(*call, nullptr));
+        static_cast<HttpServer*>(server)->deadlines_.expect(connection, socketOf(connection));
+    }
+
+    static void onConnection(void* server, MHD_Connection* connection, void** /*socketContext*/,
+                             MHD_ConnectionNotificationCode change) {
+        RequestDeadlines& deadlines = static_cast<HttpServer*>(server)->deadlines_;
+        if (change == MHD_CONNECTION_NOTIFY_STARTED) {
+            deadlines.expect(connection, socketOf(connection));
+        } else {
+            deadlines.forget(connection);
+        }
     }
 
 private:
@@ -78,7 +106,12 @@ private:
         if (bodySize_ <= bodyLimit) exchange_.request.body += piece;
     }
 
+    static int socketOf(MHD_Connection* connection) {
+        return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    }
+
     MHD_Result answer(MHD_Connection* connection) {
+        server_.deadlines_.arrived(connection);
         if (bodySize_ > bodyLimit)
             return send(connection, {HttpStatus::contentTooLarge, "The body is too large"});
         if (std::exchange(handedOver_, true)) return send(connection, std::move(exchange_.response));
@@ -93,15 +126,18 @@ private:
     bool handedOver_ = false;
 };
 
-HttpServer::HttpServer(Listener listener, Handler handler)
-    : url_(std::move(listener.url)), handler_(std::move(handler)) {
+HttpServer::HttpServer(Listener listener, Handler handler, const HttpLimits& limits)
+    : url_(std::move(listener.url)), handler_(std::move(handler)), deadlines_(limits.wholeRequest) {
+    const unsigned connections = std::min(limits.connections, connectionRoom());
     // clang-format off
     daemon_ = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
                                &Call::onProgress, this,
                                MHD_OPTION_NOTIFY_COMPLETED, &Call::onEnd, this,
+                               MHD_OPTION_NOTIFY_CONNECTION, &Call::onConnection, this,
                                MHD_OPTION_LISTEN_SOCKET, listener.socket.release(),
-                               MHD_OPTION_CONNECTION_LIMIT, connectionLimit,
-                               MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds,
+                               MHD_OPTION_CONNECTION_LIMIT, connections,
+                               MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.connectionsPerAddress,
+                               MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idle.count()),
                                MHD_OPTION_END);
     // clang-format on
     if (daemon_ == nullptr) throw std::runtime_error("cannot start serving " + url_);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "server/http/listener.h"
 #include "server/http/message.h"
+#include "server/http/request_deadlines.h"
 
 struct MHD_Daemon;
 
@@ -19,13 +21,21 @@ struct Exchange {
     HttpResponse response{HttpStatus::unavailable, "The server is busy"};
 };
 
+// What one client, or all of them together, may hold of the server.
+struct HttpLimits {
+    unsigned connections = 8192;  // fewer when the open-file limit cannot be raised that far
+    unsigned connectionsPerAddress = 32;
+    std::chrono::seconds idle{30};
+    std::chrono::seconds wholeRequest{30};  // for its head and body to arrive, however slowly
+};
+
 // HTTP on one polling thread. It caps bodies and connections, and hands each complete request over.
 class HttpServer {
 public:
     // Runs on the polling thread: it must pass the exchange on rather than work on it.
     using Handler = std::function<void(std::shared_ptr<Exchange>)>;
 
-    HttpServer(Listener listener, Handler handler);
+    HttpServer(Listener listener, Handler handler, const HttpLimits& limits = {});
     // Every exchange must have been let go by now. Their responses get a moment to leave.
     ~HttpServer();
 
@@ -37,6 +47,7 @@ private:
     std::string url_;
     Handler handler_;
     std::atomic<int> openCalls_ = 0;
+    RequestDeadlines deadlines_;
     MHD_Daemon* daemon_;
 };
 

@@ -1,0 +1,56 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "server/http/http_server.h"
+#include "server/http/work_queue.h"
+#include "server/slow_clients.h"
+#include "support/arcade_caller.h"
+#include "support/wait_until.h"
+
+namespace brambleroo::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+// An HttpServer with small limits that answers every request at once, the way the router does: from a queue.
+class HttpLimitsTest : public testing::Test {
+protected:
+    static constexpr HttpLimits limits{.connections = 64, .connectionsPerAddress = 8, .wholeRequest = 1s};
+
+    bool answersAnOrdinaryRequest() { return ArcadeCaller(http.url()).send({"/anything"}).status == 200; }
+
+    // Steps the slow clients until the server has closed `count` of them.
+    void stepUntilClosed(SlowClients& clients, int count) {
+        waitUntil("the server to close " + std::to_string(count) + " slow clients", [&] {
+            clients.step();
+            std::this_thread::sleep_for(50ms);
+            return clients.closedSoFar() >= count;
+        });
+    }
+
+    WorkQueue queue{1, 64};
+    HttpServer http{listenOn("127.0.0.1:0"),
+                    [this](std::shared_ptr<Exchange> exchange) {
+                        queue.offer([exchange] { exchange->response = {HttpStatus::ok, "hello"}; });
+                    },
+                    limits};
+};
+
+TEST_F(HttpLimitsTest, ARequestTrickledInIsCutAtItsDeadline) {
+    SlowClients clients(http.url(), 4, 4);  // two heads, two bodies
+    stepUntilClosed(clients, 4);
+    EXPECT_TRUE(answersAnOrdinaryRequest());
+}
+
+TEST_F(HttpLimitsTest, OneAddressCannotTakeEveryConnection) {
+    SlowClients crowd(http.url(), 40, 40);
+    stepUntilClosed(crowd, 40 - limits.connectionsPerAddress);
+    SlowClients neighbours(http.url(), 3 * limits.connectionsPerAddress, limits.connectionsPerAddress, 3);
+    neighbours.step();
+    for (int request = 0; request < 5; ++request) EXPECT_TRUE(answersAnOrdinaryRequest());
+    EXPECT_EQ(neighbours.closedSoFar(), 0);
+}
+
+}  // namespace
+}  // namespace brambleroo::server

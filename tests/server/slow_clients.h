@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/storage/descriptor.h"
+
+namespace brambleroo::server {
+
+// Connections that each send a request so slowly that it never ends: another header line, or another byte of
+// a body, at every step. They come from 127.0.0.`firstAddress` upwards, a few on each address.
+class SlowClients {
+public:
+    SlowClients(const std::string& url, int count, int perAddress, int firstAddress = 2);
+
+    // Sends each its next piece, after opening again those that the server has closed.
+    void step();
+
+    int count() const { return static_cast<int>(connections_.size()); }
+    // Connections that the server had closed, or refused, at the start of a step.
+    int closedSoFar() const { return closed_; }
+
+private:
+    struct Connection {
+        std::optional<Descriptor> socket;
+        std::string source;
+        bool trickledBody;
+    };
+
+    void open(Connection& connection);
+
+    std::string host_;
+    int port_;
+    std::vector<Connection> connections_;
+    int closed_ = 0;
+};
+
+// As many open files as the system allows this process, for the many connections of an attack.
+void raiseOpenFileLimit();
+
+}  // namespace brambleroo::server
