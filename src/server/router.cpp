@@ -14,12 +14,17 @@ constexpr size_t quickLaneLength = 1024;
 constexpr size_t passwordLaneLength = 128;
 constexpr size_t mailLaneLength = 16;
 
+// The password lane's two queues: sign-ins never wait behind a flood of registrations, nor these behind them.
+constexpr size_t signIns = 0;
+constexpr size_t accountChanges = 1;
+
 }  // namespace
 
 struct Router::Script {
     std::string_view name;
     protocol::Form (*run)(const Arcade&, const Variables&);
     WorkQueue Router::*lane;
+    size_t queue = 0;
 };
 
 // One thread keeps the ledger lane in order of arrival: a game box shows the sync that came before it.
@@ -30,13 +35,14 @@ Router::Router(Arcade arcade, const protocol::CipherSettings& cipher,
       files_(servedFolder),
       fileLane_(1, quickLaneLength),
       ledgerLane_(1, quickLaneLength),
-      passwordLane_(hashingThreads, passwordLaneLength),
+      passwordLane_(hashingThreads, passwordLaneLength, 2),
       mailLane_(1, mailLaneLength) {}
 
 void Router::dispatch(std::shared_ptr<Exchange> exchange) {
     const Script* script = findScript(exchange->request.path);
     WorkQueue& lane = script != nullptr ? this->*script->lane : fileLane_;
-    lane.offer([this, exchange = std::move(exchange)] { exchange->response = answer(exchange->request); });
+    lane.offer([this, exchange = std::move(exchange)] { exchange->response = answer(exchange->request); },
+               script != nullptr ? script->queue : 0);
 }
 
 void Router::close() {
@@ -46,9 +52,9 @@ void Router::close() {
 const Router::Script* Router::findScript(std::string_view path) {
     namespace name = protocol::script;
     static constexpr std::array<Script, 10> table{{
-        {name::login, scripts::login, &Router::passwordLane_},
-        {name::newAccount, scripts::newAccount, &Router::passwordLane_},
-        {name::userMaintenance, scripts::userMaintenance, &Router::passwordLane_},
+        {name::login, scripts::login, &Router::passwordLane_, signIns},
+        {name::newAccount, scripts::newAccount, &Router::passwordLane_, accountChanges},
+        {name::userMaintenance, scripts::userMaintenance, &Router::passwordLane_, accountChanges},
         {name::forgotPassword, scripts::forgotPassword, &Router::mailLane_},
         {name::newAmounts, scripts::newAmounts, &Router::ledgerLane_},
         {name::socialMediaPoints, scripts::socialMediaPoints, &Router::ledgerLane_},

@@ -1,7 +1,7 @@
 // Hostile clients against the real server, briefly. The environment sets their full size:
 //   SLOW_CLIENTS=2000 SLOW_SECONDS=70 REGISTRATION_FLOOD=300 scripts/test release -R Attacks
-#include <future>
 #include <iostream>
+#include <span>
 #include <thread>
 
 #include "journeys/dials.h"
@@ -47,6 +47,34 @@ TEST_F(Attacks, SlowClientsLeaveRoomForEveryOrdinaryRequest) {
     std::cout << slow.count() << " slow clients, cut " << slow.closedSoFar() << " times; answered "
               << answered << " of " << sent << " ordinary requests\n";
     EXPECT_EQ(answered, sent);
+}
+
+// The sign-ins come last, behind the registrations.
+TEST_F(Attacks, ARegistrationFloodLeavesEverySignInItsRealAnswer) {
+    const Form taken{{"email", "Hazel2"},
+                     {"email2", "example.org"},
+                     {"userName", "hazel"},
+                     {"password", password},
+                     {"password2", password}};
+    const auto floodSize = dial("REGISTRATION_FLOOD", 200);
+    std::vector requests(floodSize, caller.seal(script::newAccount, taken));
+    for (int attempt = 0; attempt < 11; ++attempt)
+        requests.push_back(signIn(attempt % 4 ? password : "sesame"));
+
+    const std::vector<Response> answers = caller.sendAll(requests);
+    size_t real = 0;
+    for (size_t index = floodSize; index < answers.size(); ++index) {
+        const char* expected = (index - floodSize) % 4 ? "success" : "Wrong username or password";
+        real += answers[index].variables().find("result") == expected;
+    }
+    std::cout << real << " of " << answers.size() - floodSize << " sign-ins got their real answer during "
+              << floodSize << " registrations\n";
+    EXPECT_EQ(real, answers.size() - floodSize);
+    for (const Response& response : std::span(answers).first(floodSize)) {
+        EXPECT_EQ(response.variables().find("result"),
+                  response.status == 200 ? std::optional("That username is taken") : std::nullopt)
+            << response.status;
+    }
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ void checkEmailIsFree(Transaction& transaction, const std::string& email) {
     if (!others.empty()) throw Refusal("That email already has an account");
 }
 
+void checkNewAccountIsFree(Transaction& transaction, const std::string& name, const std::string& email) {
+    checkNameIsFree(transaction, name, nobody);
+    checkEmailIsFree(transaction, email);
+}
+
 }  // namespace
 
 Account Accounts::create(const Credentials& credentials, const std::string& email) {
@@ -31,12 +36,16 @@ Account Accounts::create(const Credentials& credentials, const std::string& emai
     checkEmail(email);
     checkUserName(name);
     checkPassword(credentials.password);
+    // Before the slow hash, so that a flood of taken names costs little. Again after it, for a race.
+    {
+        Transaction first(database_);
+        checkNewAccountIsFree(first, name, email);
+    }
     const std::string hash = hashPassword(credentials.password);
     const std::string userID = newUserID();
 
     Transaction transaction(database_);
-    checkNameIsFree(transaction, name, nobody);
-    checkEmailIsFree(transaction, email);
+    checkNewAccountIsFree(transaction, name, email);
     transaction.run(
         "INSERT INTO accounts (user_id, name, folded_name, email, password_hash) VALUES (?, ?, ?, ?, ?)",
         {userID, name, foldCase(name), email, hash});

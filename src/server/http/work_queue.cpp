@@ -1,8 +1,11 @@
 #include "server/http/work_queue.h"
 
+#include <algorithm>
+
 namespace brambleroo::server {
 
-WorkQueue::WorkQueue(int threadCount, size_t capacity) : capacity_(capacity) {
+WorkQueue::WorkQueue(int threadCount, size_t capacity, size_t queueCount)
+    : capacity_(capacity), waiting_(queueCount) {
     for (int i = 0; i < threadCount; ++i) {
         threads_.emplace_back([this] {
             while (const Job job = take()) job();
@@ -10,17 +13,18 @@ WorkQueue::WorkQueue(int threadCount, size_t capacity) : capacity_(capacity) {
     }
 }
 
-void WorkQueue::offer(Job job) {
+void WorkQueue::offer(Job job, size_t queue) {
     {
         const std::lock_guard lock(mutex_);
-        if (closed_ || waiting_.size() >= capacity_) return;
-        waiting_.push_back(std::move(job));
+        std::deque<Job>& waiting = waiting_.at(queue);
+        if (closed_ || waiting.size() >= capacity_) return;
+        waiting.push_back(std::move(job));
     }
     changed_.notify_one();
 }
 
 void WorkQueue::close() {
-    std::deque<Job> dropped;  // destroyed outside the lock
+    std::vector<std::deque<Job>> dropped(waiting_.size());  // destroyed outside the lock
     {
         const std::lock_guard lock(mutex_);
         closed_ = true;
@@ -32,10 +36,14 @@ void WorkQueue::close() {
 
 WorkQueue::Job WorkQueue::take() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return closed_ || !waiting_.empty(); });
+    const auto isEmpty = [](const std::deque<Job>& waiting) { return waiting.empty(); };
+    changed_.wait(lock, [&] { return closed_ || !std::ranges::all_of(waiting_, isEmpty); });
     if (closed_) return nullptr;
-    Job job = std::move(waiting_.front());
-    waiting_.pop_front();
+    while (waiting_[nextQueue_].empty()) nextQueue_ = (nextQueue_ + 1) % waiting_.size();
+    std::deque<Job>& waiting = waiting_[nextQueue_];
+    nextQueue_ = (nextQueue_ + 1) % waiting_.size();
+    Job job = std::move(waiting.front());
+    waiting.pop_front();
     return job;
 }
 
