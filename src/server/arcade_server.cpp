@@ -3,6 +3,18 @@
 #include "server/log.h"
 
 namespace brambleroo::server {
+namespace {
+
+// Each chore is tried again next time, and says why it failed.
+void tryTo(const auto& chore) {
+    try {
+        chore();
+    } catch (const std::exception& trouble) {
+        logLine(trouble.what());
+    }
+}
+
+}  // namespace
 
 ArcadeServer::ArcadeServer(const ServerSettings& settings, const Clock& clock)
     : catalogue_(settings.servedFolder / "Games"),
@@ -15,11 +27,8 @@ ArcadeServer::ArcadeServer(const ServerSettings& settings, const Clock& clock)
       http_(listenOn(settings.listen), std::bind_front(&Router::dispatch, &router_)) {}
 
 void ArcadeServer::tidy() {
-    try {
-        reminders_.withdrawExpired();
-    } catch (const std::exception& trouble) {
-        logLine(trouble.what());
-    }
+    tryTo([this] { database_.fold(); });
+    tryTo([this] { reminders_.withdrawExpired(); });
 }
 
 }  // namespace brambleroo::server

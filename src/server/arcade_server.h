@@ -26,7 +26,7 @@ public:
     ~ArcadeServer() { router_.close(); }
 
     const std::string& url() const { return http_.url(); }
-    // Deletes expired reminders and their letters. Call it every few seconds.
+    // Empties the database's log, and deletes expired reminders and their letters. Call it every few seconds.
     void tidy();
 
 private:

@@ -12,6 +12,11 @@ namespace {
 // How long to wait for another process, such as a backup, that has the file locked.
 constexpr int busyMilliseconds = 2000;
 
+// The log is copied into the database once it holds this many pages, well before it could fill a small disk,
+// and is then cut back to this size.
+constexpr Sql checkpointPages = "PRAGMA wal_autocheckpoint = 256";
+constexpr Sql logSizeLimit = "PRAGMA journal_size_limit = 1048576";
+
 int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) {
         return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -53,6 +58,20 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
     run("PRAGMA journal_mode = WAL");
     run("PRAGMA synchronous = FULL");
     run("PRAGMA foreign_keys = ON");
+    run(checkpointPages);
+    run(logSizeLimit);
+}
+
+void Database::fold() {
+    const std::lock_guard lock(mutex_);
+    run("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+// Tried once a write has found the disk full: when the log holds new versions of pages that the database
+// already has, copying them needs no more room, and emptying the log gives some back.
+void Database::foldNow() {
+    foundDiskFull_ = false;
+    sqlite3_exec(connection_.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
 }
 
 std::vector<Row> Database::run(Sql sql, std::initializer_list<SqlValue> parameters) {
@@ -77,8 +96,9 @@ sqlite3_stmt* Database::prepared(Sql sql) {
     return statement.get();
 }
 
-void Database::check(int code, int expected) const {
+void Database::check(int code, int expected) {
     if (code == expected) return;
+    foundDiskFull_ = foundDiskFull_ || code == SQLITE_FULL;
     throw std::runtime_error("cannot use " + file_.string() + ": " + sqlite3_errmsg(connection_.get()));
 }
 
@@ -89,6 +109,7 @@ Transaction::Transaction(Database& database) : database_(database), lock_(databa
 Transaction::~Transaction() {
     sqlite3* connection = database_.connection_.get();
     if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (database_.foundDiskFull_) database_.foldNow();
 }
 
 }  // namespace brambleroo::server

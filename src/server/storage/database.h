@@ -42,6 +42,9 @@ class Database {
 public:
     explicit Database(const std::filesystem::path& file);
 
+    // Copies the write-ahead log into the database and empties it, giving its room back to the disk.
+    void fold();
+
 private:
     friend class Transaction;
 
@@ -52,12 +55,14 @@ private:
 
     std::vector<Row> run(Sql sql, std::initializer_list<SqlValue> parameters = {});
     sqlite3_stmt* prepared(Sql sql);
-    void check(int code, int expected) const;
+    void check(int code, int expected);
+    void foldNow();
 
     std::filesystem::path file_;
     std::mutex mutex_;
     std::unique_ptr<sqlite3, Release> connection_;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Release>> statements_;
+    bool foundDiskFull_ = false;
 };
 
 // Has the database to itself for as long as it lives, so do nothing slow meanwhile. Changes are undone unless
