@@ -26,8 +26,7 @@ constexpr rlim_t spareDescriptors = 128;
 unsigned connectionRoom() {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
-        const rlim_t wanted = files.rlim_max;
-        files.rlim_cur = wanted;
+        files.rlim_cur = files.rlim_max;
         if (setrlimit(RLIMIT_NOFILE, &files) != 0) getrlimit(RLIMIT_NOFILE, &files);
     }
     const rlim_t room = files.rlim_cur - std::min(files.rlim_cur, spareDescriptors);
