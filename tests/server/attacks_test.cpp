@@ -29,8 +29,12 @@ protected:
 };
 
 TEST_F(Attacks, SlowClientsLeaveRoomForEveryOrdinaryRequest) {
-    raiseOpenFileLimit();
-    SlowClients slow(arcade.url(), static_cast<int>(dial("SLOW_CLIENTS", 1000)), slowClientsPerAddress);
+    const long count = dial("SLOW_CLIENTS", 1000);
+    // The server, started with the same limit, keeps some of its files for other things.
+    if (const long files = raiseOpenFileLimit(); files < count + 256) {
+        GTEST_SKIP() << count << " slow clients need more open files than the " << files << " allowed here";
+    }
+    SlowClients slow(arcade.url(), static_cast<int>(count), slowClientsPerAddress);
     const std::vector ordinary{award("1", "1"), Request{"/QuillomarArcade/Games/1/gameIcon.png"},
                                signIn(password)};
     waitUntil("the server to hold every slow client", [&] { return openDescriptors() >= slow.count(); });

@@ -77,11 +77,12 @@ void SlowClients::open(Connection& connection) {
     connection.socket.emplace(std::move(socket));
 }
 
-void raiseOpenFileLimit() {
+long raiseOpenFileLimit() {
     rlimit files{};
     checked(getrlimit(RLIMIT_NOFILE, &files), "cannot read the open-file limit");
     files.rlim_cur = files.rlim_max;
     checked(setrlimit(RLIMIT_NOFILE, &files), "cannot raise the open-file limit");
+    return static_cast<long>(files.rlim_cur);
 }
 
 }  // namespace brambleroo::server

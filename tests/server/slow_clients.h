@@ -36,7 +36,8 @@ private:
     int closed_ = 0;
 };
 
-// As many open files as the system allows this process, for the many connections of an attack.
-void raiseOpenFileLimit();
+// As many open files as the system allows this process, for the many connections of an attack. Returns how
+// many that is.
+long raiseOpenFileLimit();
 
 }  // namespace brambleroo::server
