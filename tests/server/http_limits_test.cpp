@@ -20,12 +20,13 @@ protected:
 
     bool answersAnOrdinaryRequest() { return ArcadeCaller(http.url()).send({"/anything"}).status == 200; }
 
-    // Steps the slow clients until the server has closed `count` of them.
+    // Steps the slow clients, each a few bytes a second, until the server has closed `count` of them. Any
+    // limit on the size of a head would take minutes to reach.
     void stepUntilClosed(SlowClients& clients, int count) {
         waitUntil("the server to close " + std::to_string(count) + " slow clients", [&] {
             clients.step();
-            std::this_thread::sleep_for(50ms);
-            return clients.closedSoFar() >= count;
+            std::this_thread::sleep_for(200ms);
+            return clients.closedAtLeastOnce() >= count;
         });
     }
 

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "protocol/arcade.h"
@@ -58,10 +59,15 @@ void SlowClients::step() {
     for (Connection& connection : connections_) {
         if (isOver(connection.socket->get())) {
             ++closed_;
+            connection.closedOnce = true;
             open(connection);
         }
         sendAll(connection.socket->get(), connection.trickledBody ? "x" : "X-Slow: 1\r\n");
     }
+}
+
+int SlowClients::closedAtLeastOnce() const {
+    return static_cast<int>(std::ranges::count(connections_, true, &Connection::closedOnce));
 }
 
 void SlowClients::open(Connection& connection) {

@@ -18,14 +18,17 @@ public:
     void step();
 
     int count() const { return static_cast<int>(connections_.size()); }
-    // Connections that the server had closed, or refused, at the start of a step.
+    // Times that the server had closed a connection, or refused it, by the start of a step.
     int closedSoFar() const { return closed_; }
+    // Connections that it has closed or refused at least once.
+    int closedAtLeastOnce() const;
 
 private:
     struct Connection {
         std::optional<Descriptor> socket;
         std::string source;
         bool trickledBody;
+        bool closedOnce = false;
     };
 
     void open(Connection& connection);
