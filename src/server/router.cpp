@@ -17,6 +17,7 @@ constexpr size_t mailLaneLength = 16;
 // The password lane's two queues: sign-ins never wait behind a flood of registrations, nor these behind them.
 constexpr size_t signIns = 0;
 constexpr size_t accountChanges = 1;
+constexpr size_t passwordQueueCount = 2;
 
 }  // namespace
 
@@ -35,7 +36,7 @@ Router::Router(Arcade arcade, const protocol::CipherSettings& cipher,
       files_(servedFolder),
       fileLane_(1, quickLaneLength),
       ledgerLane_(1, quickLaneLength),
-      passwordLane_(hashingThreads, passwordLaneLength, 2),
+      passwordLane_(hashingThreads, passwordLaneLength, passwordQueueCount),
       mailLane_(1, mailLaneLength) {}
 
 void Router::dispatch(std::shared_ptr<Exchange> exchange) {
