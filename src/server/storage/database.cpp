@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "server/storage/files.h"
 
@@ -64,14 +65,17 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
 
 void Database::fold() {
     const std::lock_guard lock(mutex_);
-    run("PRAGMA wal_checkpoint(TRUNCATE)");
+    check(checkpoint(), SQLITE_OK);
 }
 
-// Tried once a write has found the disk full: when the log holds new versions of pages that the database
-// already has, copying them needs no more room, and emptying the log gives some back.
-void Database::foldNow() {
-    foundDiskFull_ = false;
-    sqlite3_exec(connection_.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+// Without waiting for a reader, such as a backup: what it still needs stays in the log until the next time.
+int Database::checkpoint() {
+    sqlite3* connection = connection_.get();
+    sqlite3_busy_timeout(connection, 0);
+    const int code =
+        sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(connection, busyMilliseconds);
+    return code == SQLITE_BUSY ? SQLITE_OK : code;
 }
 
 std::vector<Row> Database::run(Sql sql, std::initializer_list<SqlValue> parameters) {
@@ -109,7 +113,9 @@ Transaction::Transaction(Database& database) : database_(database), lock_(databa
 Transaction::~Transaction() {
     sqlite3* connection = database_.connection_.get();
     if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (database_.foundDiskFull_) database_.foldNow();
+    // When the log holds new versions of pages that the database already has, copying them needs no more
+    // room, and emptying the log gives some back.
+    if (std::exchange(database_.foundDiskFull_, false)) database_.checkpoint();
 }
 
 }  // namespace brambleroo::server

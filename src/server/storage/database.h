@@ -42,7 +42,8 @@ class Database {
 public:
     explicit Database(const std::filesystem::path& file);
 
-    // Copies the write-ahead log into the database and empties it, giving its room back to the disk.
+    // Copies the write-ahead log into the database and empties it, giving its room back to the disk. Throws
+    // when the database cannot be written.
     void fold();
 
 private:
@@ -56,7 +57,7 @@ private:
     std::vector<Row> run(Sql sql, std::initializer_list<SqlValue> parameters = {});
     sqlite3_stmt* prepared(Sql sql);
     void check(int code, int expected);
-    void foldNow();
+    int checkpoint();
 
     std::filesystem::path file_;
     std::mutex mutex_;
