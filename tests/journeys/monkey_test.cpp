@@ -5,7 +5,7 @@
 
 #include <iostream>
 
-#include "journeys/dials.h"
+#include "support/dials.h"
 
 namespace brambleroo {
 namespace {

@@ -6,10 +6,10 @@
 #include <iostream>
 
 #include "game/menus_visit.h"
-#include "journeys/dials.h"
 #include "journeys/visitor.h"
 #include "platform/core/memory.h"
 #include "playtest/bot.h"
+#include "support/dials.h"
 #include "support/running_arcade.h"
 
 // Null unless AddressSanitizer keeps the heap.

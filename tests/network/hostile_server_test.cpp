@@ -2,12 +2,12 @@
 #include <fstream>
 #include <iostream>
 
-#include "journeys/dials.h"
 #include "network/client_fixture.h"
 #include "network/gamebox/sample_game.h"
 #include "platform/core/memory.h"
 #include "platform/display/png.h"
 #include "platform/files/disk.h"
+#include "support/dials.h"
 #include "support/game_setup.h"
 #include "support/temp_folder.h"
 

@@ -4,9 +4,9 @@
 #include <span>
 #include <thread>
 
-#include "journeys/dials.h"
 #include "server/arcade_fixture.h"
 #include "server/slow_clients.h"
+#include "support/dials.h"
 #include "support/wait_until.h"
 
 namespace brambleroo::server {
