@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,6 +74,23 @@ TEST_F(Drawing, AnEditedPictureIsDrawnAfresh) {
     EXPECT_EQ(colorAt(200, 200), black);
     canvas->editPixels()[0] = 0xFF000000 | red;
     EXPECT_EQ(colorAt(200, 200), red);
+}
+
+TEST_F(Drawing, AWindowIsDrawnAgainOnlyWhenWhatItShowsWouldChange) {
+    FilledRect rect(stage, {0, 0, 800, 800}, {blue});
+    EXPECT_TRUE(window.show(stage)) << "the first frame";
+    EXPECT_FALSE(window.show(stage));
+    rect.alpha = 0.5;
+    EXPECT_TRUE(window.show(stage));
+    EXPECT_FALSE(window.show(stage));
+
+    window.forgetShown();
+    EXPECT_TRUE(window.show(stage)) << "what the desktop lost";
+    EXPECT_EQ(colorAt(200, 200), 0x000080U);
+    EXPECT_TRUE(window.show(stage)) << "after a capture, which is not shown";
+    SDL_SetWindowSize(SDL_RenderGetWindow(window.renderer()), 256, 192);
+    EXPECT_TRUE(window.show(stage)) << "in a resized window";
+    EXPECT_FALSE(window.show(stage));
 }
 
 TEST_F(Drawing, AMaskCutsItsNodeToARoundedRectangle) {

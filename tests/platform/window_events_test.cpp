@@ -146,6 +146,13 @@ TEST_F(Windowing, TheDesktopIsAskedForTextOnlyWhileAFieldWantsIt) {
     EXPECT_TRUE(SDL_IsTextInputActive());
 }
 
+TEST_F(Windowing, AnUncoveredWindowIsDrawnAgain) {
+    window.show(platform.stage);
+    ASSERT_FALSE(window.show(platform.stage));
+    heardAfter({windowEvent(SDL_WINDOWEVENT_EXPOSED)});
+    EXPECT_TRUE(window.show(platform.stage));
+}
+
 TEST_F(Windowing, NoFrameRunsBetweenMinimisingAndRestoring) {
     note(platform.frame, "frame");
     note(platform.deactivated, "deactivated");

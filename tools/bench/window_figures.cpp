@@ -2,6 +2,7 @@
 // figures would say nothing of what a player sees.
 #include <fstream>
 
+#include "bench/bare_loop.h"
 #include "bench/groups.h"
 #include "bench/timing.h"
 #include "game/menus_visit.h"
@@ -13,6 +14,8 @@
 
 namespace brambleroo::bench {
 namespace {
+
+constexpr int measuredFrames = 5 * frameRate;
 
 double residentMebibytes() {
     std::ifstream status("/proc/self/status");
@@ -26,27 +29,78 @@ bool menuTakesPresses(const Driver& driver) {
     return driver.findControl("menuRun") && !driver.app.root.loadingScreen.switching();
 }
 
-// The bot plays two stages and then looks away, so that the run ends with its awards and its save.
-void measureRun(Report& report, Window& window, Driver& driver, double emptyWindowMemory) {
+// Frames run in real time, and what they took.
+struct Stretch {
+    int frames = 0;
+    int framesOnTime = 0;
+    double seconds = 0;
+    double processorSeconds = 0;
+
+    double cores() const { return processorSeconds / seconds; }
+};
+
+// Runs frames in the window for as long as `goOn` answers true after each, and adds them to `stretch`.
+void runWhile(Window& window, Driver& driver, Stretch& stretch, const std::function<bool()>& goOn) {
+    const double processorStart = processorSeconds();
+    stretch.seconds += secondsTakenBy([&] {
+        runFrameLoop(window, driver.platform, [&](bool onTime) {
+            ++stretch.frames;
+            stretch.framesOnTime += onTime;
+            return goOn();
+        });
+    });
+    stretch.processorSeconds += processorSeconds() - processorStart;
+}
+
+Stretch runFrames(Window& window, Driver& driver, int count) {
+    Stretch stretch;
+    runWhile(window, driver, stretch, [&] { return stretch.frames < count; });
+    return stretch;
+}
+
+// Once the board has slid in, nothing moves until the run goes on.
+double pausedCores(Window& window, Driver& driver) {
+    driver.tap("pauseButton");
+    runFrames(window, driver, frameRate);
+    const double cores = runFrames(window, driver, measuredFrames).cores();
+    driver.tap("pausePlay");
+    return cores;
+}
+
+struct RunCores {
+    double playing;
+    double paused;
+};
+
+// The bot plays into the second stage, pauses there for a while, and after the third stage looks away, so
+// that the run ends with its awards and its save.
+RunCores measureRun(Report& report, Window& window, Driver& driver, double emptyWindowMemory) {
+    constexpr int pauseStage = 2;
     constexpr int lastStage = 3;
     driver.tap("menuRun");
     Bot bot(driver);
     const RunState& run = driver.app.menus.visit()->gameplay.run;
-    double frames = 0;
-    double framesOnTime = 0;
     double memory = 0;
     int framesLeft = 2 * frameRate;  // once the run is saved
-    runFrameLoop(window, driver.platform, [&](bool onTime) {
-        ++frames;
-        framesOnTime += onTime;
+    const auto play = [&] {
         memory = std::max(memory, residentMebibytes());
         if (driver.app.root.saveCount() > 0) return --framesLeft > 0;
         if (run.stageCount < lastStage) bot.react();
         return true;
+    };
+
+    Stretch playing;
+    int framesInPauseStage = 0;
+    runWhile(window, driver, playing, [&] {
+        return play() && (run.stageCount < pauseStage || ++framesInPauseStage < measuredFrames);
     });
-    report.note("frames of the run, to two seconds after its save", frames, "");
-    report.atLeast("frames on time at 1280 x 720", framesOnTime / frames * 100, "%", 99);
+    const double paused = pausedCores(window, driver);
+    runWhile(window, driver, playing, play);
+
+    report.note("frames of the run, to two seconds after its save", playing.frames, "");
+    report.atLeast("frames on time at 1280 x 720", 100.0 * playing.framesOnTime / playing.frames, "%", 99);
     report.atMost("memory in the run, above an empty window's", memory - emptyWindowMemory, "MiB", 150);
+    return {playing.cores(), paused};
 }
 
 }  // namespace
@@ -75,7 +129,17 @@ void measureWindow(Report& report) {
         runFrameLoop(*window, driver->platform, [&](bool) { return !menuTakesPresses(*driver); });
     });
     report.atMost("from launch to a menu that takes presses", launch, "s", 1.5);
-    measureRun(report, *window, *driver, emptyWindowMemory);
+
+    const double bare = bareLoopCores(*window, measuredFrames);
+    window->forgetShown();
+    runFrames(*window, *driver, 4 * frameRate);  // the menu fades in, then the landscape one layer at a time
+    const double menu = runFrames(*window, *driver, measuredFrames).cores();
+    const RunCores run = measureRun(report, *window, *driver, emptyWindowMemory);
+
+    report.note("CPU of a bare loop, 1280 x 720 at 30 frames a second", bare, "cores");
+    report.note("CPU in a run", run.playing, "cores");
+    report.atMost("CPU in the main menu, at most a run's", menu, "cores", run.playing);
+    report.atMost("CPU while paused, at most a quarter of the bare loop's", run.paused, "cores", bare / 4);
 }
 
 }  // namespace brambleroo::bench

@@ -80,6 +80,8 @@ struct Matrix {
 
     // `inner` first, then this.
     Matrix operator*(const Matrix& inner) const;
+
+    bool operator==(const Matrix&) const = default;
 };
 
 }  // namespace brambleroo

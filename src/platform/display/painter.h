@@ -10,6 +10,8 @@ namespace brambleroo {
 struct Placement {
     Matrix toPixels;  // from the node's own space to the window's pixels
     double alpha = 1;
+
+    bool operator==(const Placement&) const = default;
 };
 
 // How much care the edges of shapes and text get.

@@ -1,6 +1,7 @@
 #include "platform/display/picture.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace brambleroo {
 namespace {
@@ -37,7 +38,14 @@ Steps stepsInside(std::int64_t length, std::int64_t from, std::int64_t fromSize,
     return {std::max({std::int64_t{0}, -from, -to}), std::min({length, fromSize - from, toSize - to})};
 }
 
+// Pictures are decoded on other threads too.
+std::atomic<std::uint64_t> lastRevision = 0;
+
 }  // namespace
+
+std::uint64_t Picture::Revision::next() {
+    return ++lastRevision;
+}
 
 Picture::Picture(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
@@ -52,6 +60,7 @@ Pixel Picture::pixel(int x, int y) const {
 }
 
 std::span<Pixel> Picture::editPixels() {
+    revision_.renew();
     if (texture_) texture_->stale = true;
     return pixels_;
 }

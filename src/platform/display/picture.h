@@ -53,7 +53,27 @@ public:
 
     std::unique_ptr<Texture>& texture() const { return texture_; }
 
+    // Unlike every other picture's, and new with each edit: pixels drawn from this picture are still what it
+    // holds for as long as this stays the same.
+    std::uint64_t revision() const { return revision_.number; }
+
 private:
+    // A number that no picture has had before. One that is moved gives both ends a new one.
+    struct Revision {
+        Revision() : number(next()) {}
+        Revision(Revision&& other) noexcept : Revision() { other.renew(); }
+        Revision& operator=(Revision&& other) noexcept {
+            renew();
+            other.renew();
+            return *this;
+        }
+
+        void renew() { number = next(); }
+        static std::uint64_t next();
+
+        std::uint64_t number;
+    };
+
     template <class Combine>
     void transfer(const Picture& source, PixelRect area, int x, int y, Combine combine);
 
@@ -61,6 +81,7 @@ private:
     int height_;
     std::vector<Pixel> pixels_;
     mutable std::unique_ptr<Texture> texture_;
+    Revision revision_;
 };
 
 // Pixels are shared by all who show them and released with the last.

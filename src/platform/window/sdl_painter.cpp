@@ -60,23 +60,31 @@ SDL_BlendMode keepWhereCovered() {
 
 }  // namespace
 
-void SdlPainter::paint(const Stage& stage) {
+bool SdlPainter::paint(const Stage& stage, Redraw when) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     const Size output{1.0 * width, 1.0 * height};
-    if (std::exchange(output_, output) != output) layers_.clear();
+    if (std::exchange(output_, output) != output) {
+        layers_.clear();
+        paintedIsShown_ = false;
+    }
 
     const Matrix fit = stage.fitInto(output_);
-    pixelsPerUnit_ = fit.a;
-    quality_ = stage.quality;
-    targets_.assign(1, {.layer = nullptr, .clip = wholePixels(fit.map(stage.shownArea()))});
+    const SDL_Rect window = wholePixels(fit.map(stage.shownArea()));
+    asked_.restart(fit.a, stage.quality, toRect(window));
+    stage.draw(asked_, {fit});
+    if (when == Redraw::ifChanged && paintedIsShown_ && asked_ == painted_) return false;
+    std::swap(asked_, painted_);
+    paintedIsShown_ = true;
 
+    targets_.assign(1, {.layer = nullptr, .clip = window});
     SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedBlending());
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     aim();
-    stage.draw(*this, {fit});
+    painted_.replay(*this);
+    return true;
 }
 
 void SdlPainter::drawPicture(const Picture& picture, const Placement& placement, bool smoothing) {

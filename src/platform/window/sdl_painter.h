@@ -3,22 +3,30 @@
 #include <map>
 #include <vector>
 
+#include "platform/display/paint_record.h"
 #include "platform/display/painter.h"
 #include "platform/display/stage.h"
 #include "platform/window/texture.h"
 
 namespace brambleroo {
 
-// Draws the display tree as textured quads.
+// Draws the display tree as textured quads, and only when that changes what the window shows.
 class SdlPainter : public Painter {
 public:
+    enum class Redraw { ifChanged, always };
+
     explicit SdlPainter(RendererPtr renderer) : renderer_(std::move(renderer)) {}
 
-    // Fills the renderer's back buffer with the stage, between black bars.
-    void paint(const Stage& stage);
+    // Fills the renderer's back buffer with the stage, between black bars, and answers true. Or, if the
+    // stage looks as it did when last painted and that picture was neither lost nor read, leaves the buffer
+    // as it is and answers false. The tree is walked either way, so what it paints on demand stays current.
+    bool paint(const Stage& stage, Redraw when = Redraw::ifChanged);
 
-    double pixelsPerUnit() const override { return pixelsPerUnit_; }
-    Quality quality() const override { return quality_; }
+    // What the window showed is gone, or was never put there: the next paint draws the stage whole.
+    void forgetPainted() { paintedIsShown_ = false; }
+
+    double pixelsPerUnit() const override { return painted_.pixelsPerUnit(); }
+    Quality quality() const override { return painted_.quality(); }
     void drawPicture(const Picture& picture, const Placement& placement, bool smoothing) override;
     void fillRect(const Rect& rect, Color color, const Placement& placement) override;
     void beginMask(const RoundedRect& mask, const Placement& placement) override;
@@ -45,8 +53,9 @@ private:
 
     RendererPtr renderer_;
     Size output_;
-    double pixelsPerUnit_ = 1;
-    Quality quality_ = Quality::high;
+    PaintRecord asked_;    // by the stage in this frame
+    PaintRecord painted_;  // in the back buffer, the last time it was filled
+    bool paintedIsShown_ = false;
     std::vector<Target> targets_;
     std::vector<TexturePtr> layers_;
     std::map<int, Picture> corners_;  // by radius in pixels

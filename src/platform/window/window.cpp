@@ -164,13 +164,20 @@ Size Window::size() const {
     return size.shape();
 }
 
-void Window::show(const Stage& stage) {
-    painter_->paint(stage);
+bool Window::show(const Stage& stage) {
+    if (!painter_->paint(stage)) return false;
     SDL_RenderPresent(renderer_.get());
+    return true;
 }
 
+void Window::forgetShown() {
+    painter_->forgetPainted();
+}
+
+// What is read is not shown, so the next show draws again.
 Picture Window::capture(const Stage& stage) {
-    painter_->paint(stage);
+    painter_->paint(stage, SdlPainter::Redraw::always);
+    painter_->forgetPainted();
     WindowSize pixels;
     SDL_GetRendererOutputSize(renderer_.get(), &pixels.width, &pixels.height);
     Picture picture(pixels.width, pixels.height);

@@ -53,7 +53,12 @@ public:
 
     Size size() const;
 
-    void show(const Stage& stage);
+    // Puts the stage on the screen, unless the screen shows it as it is already. Answers whether it drew.
+    bool show(const Stage& stage);
+
+    // The desktop has lost what the window showed (it was uncovered, say): the next show draws it all.
+    void forgetShown();
+
     Picture capture(const Stage& stage);
 
     SDL_Renderer* renderer() const { return renderer_.get(); }

@@ -58,6 +58,7 @@ void WindowEvents::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: setMinimised(false); break;
         case SDL_WINDOWEVENT_LEAVE: platform_.pointers.leave(mouse); break;
+        case SDL_WINDOWEVENT_EXPOSED: window_.forgetShown(); break;
         default: break;
     }
 }
