@@ -67,6 +67,16 @@ TEST_F(Drawing, SmoothingLeavesNoDarkFringe) {
     EXPECT_EQ(colorAt(400, 200), white);
 }
 
+// Transparent stretches of a picture are left undrawn, but not where smoothing fades into them.
+TEST_F(Drawing, SmoothingFadesOutEvenWhereAPictureIsEmpty) {
+    const auto picture = std::make_shared<Picture>(64, 1);
+    picture->editPixels()[32] = 0xFFFFFFFF;
+    Bitmap bitmap(stage, picture);
+    bitmap.setScale(20);
+    EXPECT_NE(colorAt(20 * 31.75, 10), black);
+    EXPECT_EQ(colorAt(20 * 32.5, 10), white);
+}
+
 TEST_F(Drawing, AnEditedPictureIsDrawnAfresh) {
     const auto canvas = std::make_shared<Picture>(1, 1);
     Bitmap bitmap(stage, canvas);

@@ -1,7 +1,6 @@
 #include "platform/window/sdl_painter.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -102,7 +101,14 @@ void SdlPainter::drawPicture(const Picture& picture, const Placement& placement,
         return;
     }
     SDL_SetTextureScaleMode(texture.get(), smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    drawQuad(texture.get(), toRect(texture.ink()), size, toPixels, untinted(placement.alpha));
+    // Turned, the quads' shared edges would no longer meet exactly, so the picture is drawn whole.
+    if (toPixels.b != 0 || toPixels.c != 0) {
+        drawQuad(texture.get(), toRect(texture.ink()), size, toPixels, untinted(placement.alpha));
+        return;
+    }
+    for (const PixelRect& area : texture.inkedAreas())
+        addQuad(toRect(area), size, toPixels, untinted(placement.alpha));
+    drawQuads(texture.get());
 }
 
 void SdlPainter::fillRect(const Rect& rect, Color color, const Placement& placement) {
@@ -181,6 +187,11 @@ void SdlPainter::cutCorners(const Target& target) {
 
 void SdlPainter::drawQuad(SDL_Texture* texture, const Rect& area, Size textureSize, const Matrix& toPixels,
                           SDL_Color tint) {
+    addQuad(area, textureSize, toPixels, tint);
+    drawQuads(texture);
+}
+
+void SdlPainter::addQuad(const Rect& area, Size textureSize, const Matrix& toPixels, SDL_Color tint) {
     const auto vertex = [&](double x, double y) {
         const Point place = toPixels.map(Point{x, y});
         return SDL_Vertex{
@@ -188,11 +199,18 @@ void SdlPainter::drawQuad(SDL_Texture* texture, const Rect& area, Size textureSi
             tint,
             {static_cast<float>(x / textureSize.width), static_cast<float>(y / textureSize.height)}};
     };
-    const std::array corners{vertex(area.x, area.y), vertex(area.right(), area.y),
-                             vertex(area.right(), area.bottom()), vertex(area.x, area.bottom())};
-    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_.get(), texture, corners.data(), corners.size(), triangles.data(),
-                       triangles.size());
+    const int first = static_cast<int>(vertices_.size());
+    vertices_.insert(vertices_.end(), {vertex(area.x, area.y), vertex(area.right(), area.y),
+                                       vertex(area.right(), area.bottom()), vertex(area.x, area.bottom())});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) quadCorners_.push_back(first + corner);
+}
+
+void SdlPainter::drawQuads(SDL_Texture* texture) {
+    if (vertices_.empty()) return;  // a picture with no ink
+    SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       quadCorners_.data(), static_cast<int>(quadCorners_.size()));
+    vertices_.clear();
+    quadCorners_.clear();
 }
 
 }  // namespace brambleroo

@@ -50,6 +50,8 @@ private:
     void cutCorners(const Target& target);
     void drawQuad(SDL_Texture* texture, const Rect& area, Size textureSize, const Matrix& toPixels,
                   SDL_Color tint);
+    void addQuad(const Rect& area, Size textureSize, const Matrix& toPixels, SDL_Color tint);
+    void drawQuads(SDL_Texture* texture);  // those added since the last
 
     RendererPtr renderer_;
     Size output_;
@@ -59,6 +61,8 @@ private:
     std::vector<Target> targets_;
     std::vector<TexturePtr> layers_;
     std::map<int, Picture> corners_;  // by radius in pixels
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> quadCorners_;  // three to a triangle, two triangles to a quad
 };
 
 }  // namespace brambleroo

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/display/picture.h"
 
@@ -30,6 +31,10 @@ public:
     // The part worth drawing: the ink, and the pixel around it into which smoothing fades.
     const PixelRect& ink() const { return ink_; }
 
+    // The same, more closely: upright rectangles that do not overlap, around tiles that hold ink. Only
+    // pixels that are transparent, and whose smoothing fetches nothing else, are left out.
+    const std::vector<PixelRect>& inkedAreas() const { return inkedAreas_; }
+
     // The picture at half size, made when first asked for.
     const Picture& halved(const Picture& picture);
 
@@ -39,6 +44,7 @@ private:
     RendererPtr renderer_;
     TexturePtr texture_;
     PixelRect ink_;
+    std::vector<PixelRect> inkedAreas_;
     std::unique_ptr<Picture> halved_;
 };
 
