@@ -10,9 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 namespace brambleroo {
 namespace {
@@ -31,12 +33,16 @@ fs::path makePrivateFolders(const fs::path& dataFolder) {
     return arcade;
 }
 
-// An open lock file that no one else holds, or -1.
-int takeLock(const fs::path& arcadeFolder) {
+// An open lock file that no one else holds, or -1. `impossible` tells a lock that no game could take.
+int takeLock(const fs::path& arcadeFolder, bool& impossible) {
     const fs::path file = arcadeFolder / "server.lock";
     const int lock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    impossible = lock < 0;
     if (lock < 0) std::cerr << "brambleroo: the arcade stays offline: cannot write " << file.string() << '\n';
     if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
+    impossible = errno != EWOULDBLOCK;
+    if (impossible)
+        std::cerr << "brambleroo: the arcade stays offline: cannot lock " << file.string() << '\n';
     close(lock);
     return -1;
 }
@@ -83,17 +89,34 @@ bool answersAt(const std::string& authority) {
     return answered;
 }
 
-LocalArcade::LocalArcade(const fs::path& program, const std::string& authority, const fs::path& dataFolder) {
-    if (answersAt(authority)) return;
-    if (access(program.c_str(), X_OK) != 0) {
-        std::cerr << "brambleroo: the arcade stays offline: there is no " << program.string() << '\n';
+LocalArcade::LocalArcade(fs::path program, std::string authority, fs::path dataFolder)
+    : program_(std::move(program)), authority_(std::move(authority)), dataFolder_(std::move(dataFolder)) {
+    if (answersAt(authority_)) return;
+    if (program_.empty() || access(program_.c_str(), X_OK) != 0) {
+        std::cerr << "brambleroo: the arcade stays offline: there is no "
+                  << (program_.empty() ? "server beside the game" : program_.string()) << '\n';
+        givenUp_ = true;
         return;
     }
-    lock_ = takeLock(makePrivateFolders(dataFolder));
-    if (lock_ < 0) return;
+    lock_ = takeLock(makePrivateFolders(dataFolder_), givenUp_);
+    if (lock_ >= 0) start();
+}
 
-    std::string programText = program.string(), listen = authority;
-    std::string folder = (dataFolder / "arcade").string();
+void LocalArcade::takeOverIfGone() {
+    if (started() || givenUp_) return;
+    lock_ = takeLock(dataFolder_ / "arcade", givenUp_);
+    if (lock_ < 0) return;
+    // A server that holds no lock is the player's own, run by hand.
+    if (answersAt(authority_)) {
+        close(std::exchange(lock_, -1));
+        return;
+    }
+    start();
+}
+
+void LocalArcade::start() {
+    std::string programText = program_.string(), listen = authority_;
+    std::string folder = (dataFolder_ / "arcade").string();
     std::string listenOption = "--listen", folderOption = "--data-dir";
     char* const arguments[] = {programText.data(),  listenOption.data(), listen.data(),
                                folderOption.data(), folder.data(),       nullptr};

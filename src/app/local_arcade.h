@@ -16,8 +16,7 @@ public:
     // Starts `program` listening at `authority` ("127.0.0.1:PORT"), unless a server already answers there,
     // another game's server holds the folder, or there is no such program. Returns at once: the server
     // answers a moment later.
-    LocalArcade(const std::filesystem::path& program, const std::string& authority,
-                const std::filesystem::path& dataFolder);
+    LocalArcade(std::filesystem::path program, std::string authority, std::filesystem::path dataFolder);
     // Stops the server that it started, and waits for it to finish writing.
     ~LocalArcade();
 
@@ -26,7 +25,17 @@ public:
 
     bool started() const { return server_ > 0; }
 
+    // Another game's server ends with that game: then this one starts its own, as it would have at first.
+    // Costs a lock attempt while the other runs, so it may be called every few seconds.
+    void takeOverIfGone();
+
 private:
+    void start();
+
+    std::filesystem::path program_;
+    std::string authority_;
+    std::filesystem::path dataFolder_;
+    bool givenUp_ = false;  // no program, or a lock that cannot be taken: said once
     int lock_ = -1;
     pid_t server_ = -1;
 };

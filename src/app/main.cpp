@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -8,14 +10,21 @@
 #include "app/app.h"
 #include "app/local_arcade.h"
 #include "app/options.h"
+#include "platform/motion/timer.h"
 #include "platform/window/frame_loop.h"
 
 namespace brambleroo {
 namespace {
 
-// The installed programs lie side by side, as they do in the build folder.
+// How often a game whose arcade is another game's looks whether that one has ended.
+constexpr std::chrono::seconds arcadeWatchInterval{3};
+
+// The installed programs lie side by side, as they do in the build folder. Empty when the system won't say
+// where this one is.
 std::filesystem::path besideThisProgram(const char* name) {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+    std::error_code unknown;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    return unknown ? std::filesystem::path() : self.parent_path() / name;
 }
 
 void sayReduced(WindowSize asked, WindowSize given) {
@@ -47,6 +56,13 @@ void play(const Options& options, Window::Mode mode) {
     const Handle iconLoad = platform.files.picture("embedded/appIcon.png", [&](const PicturePtr& icon) {
         if (icon) window.setIcon(*icon);
     });
+    // The server of another game ends with that game, and this one brings its own then.
+    Timer arcadeWatch(platform.timeline, arcadeWatchInterval);
+    std::function<void()> watchArcade = [&] {
+        arcade->takeOverIfGone();
+        arcadeWatch.start(watchArcade);
+    };
+    if (arcade) arcadeWatch.start(watchArcade);
     const App app(platform);
     runFrameLoop(window, platform);
 }

@@ -69,6 +69,24 @@ TEST(LocalArcade, OneServesAFolderAndEndsWithTheGameThatStartedIt) {
     EXPECT_FALSE(answersAt(authority));
 }
 
+TEST(LocalArcade, AGameThatUsedAnotherGamesServerBringsItsOwnWhenThatOneEnds) {
+    const TempFolder data;
+    const std::string authority = freeAuthority();
+    std::optional<LocalArcade> first;
+    first.emplace(RunningArcade::program(), authority, data.path());
+    awaitAnswer(authority);
+    LocalArcade second(RunningArcade::program(), authority, data.path());
+    second.takeOverIfGone();
+    EXPECT_FALSE(second.started());
+    EXPECT_EQ(serversOf(data.path()), 1);
+
+    first.reset();
+    second.takeOverIfGone();
+    ASSERT_TRUE(second.started());
+    awaitAnswer(authority);
+    EXPECT_EQ(serversOf(data.path()), 1);
+}
+
 TEST(LocalArcade, NoneStartsForAFolderThatAnotherGamesServerHoldsOrWithoutTheProgram) {
     const TempFolder data;
     const std::string authority = freeAuthority();
