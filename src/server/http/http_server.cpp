@@ -20,6 +20,8 @@ constexpr size_t bodyLimit = 16 * 1024;  // a registration takes about 1,200 byt
 constexpr auto partingTime = 1s;
 // Descriptors kept for the database, the files being served and the mail, beyond one for each connection.
 constexpr rlim_t spareDescriptors = 128;
+// One address may hold at most an eighth of the server's connections.
+constexpr unsigned addressShare = 8;
 
 // Raises the open-file limit as far as the system allows, and tells how many connections that leaves room
 // for.
@@ -128,6 +130,9 @@ private:
 HttpServer::HttpServer(Listener listener, Handler handler, const HttpLimits& limits)
     : url_(std::move(listener.url)), handler_(std::move(handler)), deadlines_(limits.wholeRequest) {
     const unsigned connections = std::min(limits.connections, connectionRoom());
+    // Where few files may be open, one address still may not take the room of all the others.
+    const unsigned perAddress =
+        std::min(limits.connectionsPerAddress, std::max(1U, connections / addressShare));
     // clang-format off
     daemon_ = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
                                &Call::onProgress, this,
@@ -135,7 +140,7 @@ HttpServer::HttpServer(Listener listener, Handler handler, const HttpLimits& lim
                                MHD_OPTION_NOTIFY_CONNECTION, &Call::onConnection, this,
                                MHD_OPTION_LISTEN_SOCKET, listener.socket.release(),
                                MHD_OPTION_CONNECTION_LIMIT, connections,
-                               MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.connectionsPerAddress,
+                               MHD_OPTION_PER_IP_CONNECTION_LIMIT, perAddress,
                                MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idle.count()),
                                MHD_OPTION_END);
     // clang-format on

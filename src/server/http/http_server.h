@@ -24,7 +24,7 @@ struct Exchange {
 // What one client, or all of them together, may hold of the server.
 struct HttpLimits {
     unsigned connections = 16384;  // fewer when the open-file limit cannot be raised that far
-    // A sixteenth of the whole, and room for a burst of a few hundred requests from one address.
+    // Room for a burst of a few hundred requests from one address; at most an eighth of the connections.
     unsigned connectionsPerAddress = 1024;
     std::chrono::seconds idle{30};
     std::chrono::seconds wholeRequest{30};  // for its head and body to arrive, however slowly
