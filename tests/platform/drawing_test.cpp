@@ -168,6 +168,53 @@ TEST_F(Drawing, FadedAsOneInsideAnotherEachAlphaCountsOnce) {
     EXPECT_EQ(colorAt(1100, 800), halfRed);
 }
 
+// Half-faded overlapping squares, and a smoothed picture that is half see-through, over blue.
+TEST_F(Drawing, AKeptNodeLooksAsIfDrawnDirectlyWhereverItMovesByWholePixels) {
+    FilledRect back(stage, {0, 0, 2048, 1536}, {blue});
+    OverlappingPictures pictures(stage);
+    Bitmap soft(pictures.layer, pictureOf(2, {0xFFFFFFFF, 0x80008000}));
+    soft.moveTo({300, 1000});
+    soft.setScale(300);
+    Node& layer = pictures.layer;
+    layer.fadesAsOne = true;
+
+    for (const double y : {0.0, 8.0, -12.0}) {  // four units to a pixel
+        layer.y = y;
+        layer.keptWhileItMoves = false;
+        const Picture direct = window.capture(stage);
+        layer.keptWhileItMoves = true;
+        const Picture kept = window.capture(stage);
+        int worst = 0;
+        for (std::size_t index = 0; index < direct.pixels().size(); ++index) {
+            for (const int shift : {0, 8, 16}) {
+                const int one = (direct.pixels()[index] >> shift) & 0xFF;
+                const int other = (kept.pixels()[index] >> shift) & 0xFF;
+                worst = std::max(worst, std::abs(one - other));
+            }
+        }
+        EXPECT_LE(worst, 1) << "at y " << y;
+    }
+}
+
+TEST_F(Drawing, AKeptNodeIsDrawnAgainWhenWhatItHoldsChanges) {
+    Node kept(stage);
+    kept.keptWhileItMoves = true;
+    const auto canvas = std::make_shared<Picture>(1, 1);
+    Bitmap bitmap(kept, canvas);
+    bitmap.smoothing = false;
+    bitmap.setScale(400);
+    EXPECT_EQ(colorAt(200, 200), black);
+
+    canvas->editPixels()[0] = 0xFF000000 | red;
+    EXPECT_EQ(colorAt(200, 200), red) << "an edited picture";
+    bitmap.x = 800;
+    EXPECT_EQ(colorAt(200, 200), black) << "a child that moved";
+    EXPECT_EQ(colorAt(1000, 200), red);
+    kept.y = 801;
+    EXPECT_EQ(colorAt(1000, 200), black) << "the node itself, by pixels and a quarter";
+    EXPECT_EQ(colorAt(1000, 1000), red);
+}
+
 TEST(StageFit, ShowsMoreUpToSixteenByNineAndBlackBarsBeyond) {
     EXPECT_EQ(Stage({600, 800}).shownArea(), (Rect{0, 0, 2048, 1536}));
 

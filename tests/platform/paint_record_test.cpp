@@ -114,6 +114,7 @@ TEST(PaintRecord, ReplayingMakesTheSameCalls) {
     scene.group.alpha = 0.5;
     scene.group.fadesAsOne = true;
     scene.group.mask = RoundedRect{{0, 0, 500, 500}, 20};
+    scene.bitmap.keptWhileItMoves = true;
     const PaintRecord original = scene.record();
     PaintRecord copy;
     copy.restart(0.5, Quality::high, Scene::window);

@@ -37,6 +37,8 @@ MainMenu::MainMenu(Node& parent, AppRoot& root, Action runClick)
       menuNotice_(mn_, root, {1300, 1440}),
       progressListener_(root.progressReplaced.connect([this] { writeHighScore(); })) {
     menuSpotlight_.setScale(spotlightScale);
+    // It bobs all the time, while what it shows changes only at a press or a new high score.
+    mn_.keptWhileItMoves = true;
 }
 
 void MainMenu::enter(Action whenIn) {

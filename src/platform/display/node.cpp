@@ -91,13 +91,26 @@ Node* Node::nodeAt(Point point) {
 void Node::draw(Painter& painter, const Placement& parentPlacement) const {
     if (!visible || alpha <= 0 || scaleX == 0 || scaleY == 0) return;
     const double shown = parentPlacement.alpha * std::min(alpha, 1.0);
-    const bool asOne = fadesAsOne && shown < 1 && painter.beginGroup();
-    const Placement placement{parentPlacement.toPixels * toParent(), asOne ? 1.0 : shown};
+    Matrix toPixels = parentPlacement.toPixels * toParent();
+    // Kept, it is drawn where its own motion, rounded to whole pixels, takes it, so that the drawing stays
+    // the same while it moves within a pixel. Half a pixel rounds down, so that a layer laid down that far
+    // off still covers the pixels along its far edges.
+    const Point moved{toPixels.tx - parentPlacement.toPixels.tx, toPixels.ty - parentPlacement.toPixels.ty};
+    const auto offWhole = [](double place) { return place - std::ceil(place - 0.5); };
+    const Point shift{offWhole(moved.x), offWhole(moved.y)};
+    const bool kept = keptWhileItMoves && painter.beginKept(this, shift);
+    if (kept) {
+        toPixels.tx -= shift.x;
+        toPixels.ty -= shift.y;
+    }
+    const bool asOne = !kept && fadesAsOne && shown < 1 && painter.beginGroup();
+    const Placement placement{toPixels, asOne || kept ? 1.0 : shown};
     if (mask) painter.beginMask(*mask, placement);
     drawContent(painter, placement);
     for (const Node* child : children_) child->draw(painter, placement);
     if (mask) painter.endMask();
     if (asOne) painter.endGroup(shown);
+    if (kept) painter.endKept(shown);
 }
 
 std::weak_ptr<Node> Node::watch() {

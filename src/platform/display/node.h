@@ -39,6 +39,11 @@ public:
     // size, but only while the node's alpha, with its ancestors', is below 1.
     bool fadesAsOne = false;
 
+    // Its own drawing and its children's change seldom while it moves. Then a painter that can keeps them
+    // as one picture of the window's size, faded as one, and lays that down wherever the node's own motion
+    // takes it: within a pixel, where its parent would put it, so it is sampled softly.
+    bool keptWhileItMoves = false;
+
     // The topmost visible node under a pointer takes its event, however faded and whether or not anyone
     // listens; the event then rises through the node's ancestors. A click is a press and a release within the
     // same node. A landing finger enters, and a lifted one leaves.

@@ -1,5 +1,7 @@
 #include "platform/display/paint_record.h"
 
+#include <utility>
+
 namespace brambleroo {
 namespace {
 
@@ -16,6 +18,7 @@ void PaintRecord::restart(double pixelsPerUnit, Quality quality, const Rect& win
     pixelsPerUnit_ = pixelsPerUnit;
     quality_ = quality;
     window_ = window;
+    keeping_ = false;
     steps_.clear();
 }
 
@@ -47,6 +50,17 @@ void PaintRecord::endGroup(double alpha) {
     steps_.emplace_back(GroupEnd{alpha});
 }
 
+bool PaintRecord::beginKept(const void* id, Point shift) {
+    if (std::exchange(keeping_, true)) return false;
+    steps_.emplace_back(KeptStep{id, shift});
+    return true;
+}
+
+void PaintRecord::endKept(double alpha) {
+    keeping_ = false;
+    steps_.emplace_back(KeptEnd{alpha});
+}
+
 bool PaintRecord::operator==(const PaintRecord& other) const {
     return pixelsPerUnit_ == other.pixelsPerUnit_ && quality_ == other.quality_ && window_ == other.window_ &&
            steps_ == other.steps_;
@@ -60,6 +74,8 @@ void PaintRecord::replay(Painter& painter) const {
         [&](const MaskEnd&) { painter.endMask(); },
         [&](const GroupStep&) { painter.beginGroup(); },
         [&](const GroupEnd& step) { painter.endGroup(step.alpha); },
+        [&](const KeptStep& step) { painter.beginKept(step.id, step.shift); },
+        [&](const KeptEnd& step) { painter.endKept(step.alpha); },
     };
     for (const Step& step : steps_) std::visit(call, step);
 }

@@ -10,8 +10,8 @@ namespace brambleroo {
 
 // What a display tree asks of a painter in one frame, kept to be compared with another frame's and then
 // handed on to the painter that draws. Two equal records draw the same pixels. What lands wholly outside the
-// window is left out, so that it may change unseen. It draws every group aside, so it is for painters that
-// can.
+// window is left out, so that it may change unseen. It draws every group aside and keeps what asks to be
+// kept, but for one inside another, so it is for painters that can.
 class PaintRecord : public Painter {
 public:
     // Empties the record, keeping its memory, to answer as a painter of that resolution and quality whose
@@ -26,6 +26,8 @@ public:
     void endMask() override;
     bool beginGroup() override;
     void endGroup(double alpha) override;
+    bool beginKept(const void* id, Point shift) override;
+    void endKept(double alpha) override;
 
     // Makes the same calls on `painter`. Every picture drawn must still be alive.
     void replay(Painter& painter) const;
@@ -67,11 +69,24 @@ private:
 
         bool operator==(const GroupEnd&) const = default;
     };
-    using Step = std::variant<PictureStep, RectStep, MaskStep, MaskEnd, GroupStep, GroupEnd>;
+    struct KeptStep {
+        const void* id;
+        Point shift;
+
+        bool operator==(const KeptStep&) const = default;
+    };
+    struct KeptEnd {
+        double alpha;
+
+        bool operator==(const KeptEnd&) const = default;
+    };
+    using Step =
+        std::variant<PictureStep, RectStep, MaskStep, MaskEnd, GroupStep, GroupEnd, KeptStep, KeptEnd>;
 
     double pixelsPerUnit_ = 1;
     Quality quality_ = Quality::high;
     Rect window_;
+    bool keeping_ = false;
     std::vector<Step> steps_;
 };
 

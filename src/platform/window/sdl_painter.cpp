@@ -66,6 +66,7 @@ bool SdlPainter::paint(const Stage& stage, Redraw when) {
     const Size output{1.0 * width, 1.0 * height};
     if (std::exchange(output_, output) != output) {
         layers_.clear();
+        kept_.clear();
         paintedIsShown_ = false;
     }
 
@@ -83,10 +84,13 @@ bool SdlPainter::paint(const Stage& stage, Redraw when) {
     SDL_RenderClear(renderer_.get());
     aim();
     painted_.replay(*this);
+    std::erase_if(kept_, [](const auto& entry) { return !entry.second.laidDown; });
+    for (auto& [id, kept] : kept_) kept.laidDown = false;
     return true;
 }
 
 void SdlPainter::drawPicture(const Picture& picture, const Placement& placement, bool smoothing) {
+    if (recordingKept_) return keptAsked_.drawPicture(picture, placement, smoothing);
     const Matrix& toPixels = placement.toPixels;
     const Size size = sizeOf(picture);
     const Rect onScreen = toPixels.map(Rect{0, 0, size.width, size.height});
@@ -112,32 +116,77 @@ void SdlPainter::drawPicture(const Picture& picture, const Placement& placement,
 }
 
 void SdlPainter::fillRect(const Rect& rect, Color color, const Placement& placement) {
+    if (recordingKept_) return keptAsked_.fillRect(rect, color, placement);
     drawQuad(nullptr, rect, {1, 1}, placement.toPixels, premultiplied(color, placement.alpha));
 }
 
 void SdlPainter::beginMask(const RoundedRect& mask, const Placement& placement) {
+    if (recordingKept_) return keptAsked_.beginMask(mask, placement);
     const SDL_Rect area = wholePixels(placement.toPixels.map(mask.rect));
     SDL_Rect clip{};
     if (!SDL_IntersectRect(&area, &targets_.back().clip, &clip)) clip = {};
     const int radius = static_cast<int>(mask.cornerRadius() * std::abs(placement.toPixels.a));
-    pushLayer(clip, toRect(area), radius);
+    pushLayer(layerAt(targets_.size() - 1), clip, toRect(area), radius);
 }
 
 void SdlPainter::endMask() {
+    if (recordingKept_) return keptAsked_.endMask();
     cutCorners(targets_.back());
     const Target masked = popLayer();
     drawQuad(masked.layer, toRect(masked.clip), output_, {}, untinted());
 }
 
 bool SdlPainter::beginGroup() {
+    if (recordingKept_) return keptAsked_.beginGroup();
     const SDL_Rect clip = targets_.back().clip;
-    pushLayer(clip);
+    pushLayer(layerAt(targets_.size() - 1), clip);
     return true;
 }
 
 void SdlPainter::endGroup(double alpha) {
+    if (recordingKept_) return keptAsked_.endGroup(alpha);
     const Target group = popLayer();
     drawQuad(group.layer, toRect(group.clip), output_, {}, untinted(alpha));
+}
+
+// What is asked is recorded first, to be drawn only if the kept layer would otherwise look as it does.
+bool SdlPainter::beginKept(const void* id, Point shift) {
+    if (recordingKept_) return false;  // records keep none inside another
+    keptAsked_.restart(pixelsPerUnit(), quality(), toRect(keptArea()));
+    recordingKept_ = true;
+    keptId_ = id;
+    keptShift_ = shift;
+    return true;
+}
+
+void SdlPainter::endKept(double alpha) {
+    recordingKept_ = false;
+    KeptLayer& kept = kept_[keptId_];
+    kept.laidDown = true;
+    const SDL_Rect area = keptArea();
+    if (!kept.texture || !(keptAsked_ == kept.drawn)) {
+        if (!kept.texture) {
+            kept.texture = makeTexture(renderer_.get(), static_cast<int>(output_.width),
+                                       static_cast<int>(output_.height), SDL_TEXTUREACCESS_TARGET);
+        }
+        pushLayer(kept.texture.get(), area);
+        keptAsked_.replay(*this);
+        popLayer();
+        std::swap(kept.drawn, keptAsked_);
+    }
+    drawQuad(kept.texture.get(), toRect(area), output_, {.tx = keptShift_.x, .ty = keptShift_.y},
+             untinted(alpha));
+}
+
+// A pixel more than the target shows, where the window has one, so that a layer laid down less than a
+// pixel off samples what lies there rather than emptiness.
+SDL_Rect SdlPainter::keptArea() const {
+    const SDL_Rect& shown = targets_.back().clip;
+    const SDL_Rect grown{shown.x - 1, shown.y - 1, shown.w + 2, shown.h + 2};
+    const SDL_Rect window{0, 0, static_cast<int>(output_.width), static_cast<int>(output_.height)};
+    SDL_Rect area{};
+    SDL_IntersectRect(&grown, &window, &area);
+    return area;
 }
 
 void SdlPainter::aim() {
@@ -146,8 +195,8 @@ void SdlPainter::aim() {
 }
 
 // A layer starts transparent, so that what lies beneath shows through wherever nothing is drawn on it.
-void SdlPainter::pushLayer(const SDL_Rect& clip, const Rect& maskArea, int cornerRadius) {
-    targets_.push_back({layerAt(targets_.size() - 1), clip, maskArea, cornerRadius});
+void SdlPainter::pushLayer(SDL_Texture* layer, const SDL_Rect& clip, const Rect& maskArea, int cornerRadius) {
+    targets_.push_back({layer, clip, maskArea, cornerRadius});
     aim();
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
     SDL_RenderClear(renderer_.get());
@@ -162,7 +211,7 @@ SdlPainter::Target SdlPainter::popLayer() {
 }
 
 SDL_Texture* SdlPainter::layerAt(std::size_t depth) {
-    if (depth == layers_.size()) {
+    while (depth >= layers_.size()) {
         layers_.push_back(makeTexture(renderer_.get(), static_cast<int>(output_.width),
                                       static_cast<int>(output_.height), SDL_TEXTUREACCESS_TARGET));
     }

@@ -33,6 +33,8 @@ public:
     void endMask() override;
     bool beginGroup() override;
     void endGroup(double alpha) override;
+    bool beginKept(const void* id, Point shift) override;
+    void endKept(double alpha) override;
 
 private:
     // Where drawing goes: the window itself, or the layer of a mask or a group.
@@ -43,10 +45,18 @@ private:
         int cornerRadius;
     };
 
+    // A drawing kept from frame to frame, and the calls that drew it.
+    struct KeptLayer {
+        TexturePtr texture{nullptr, SDL_DestroyTexture};
+        PaintRecord drawn;
+        bool laidDown = false;  // in the frame being painted
+    };
+
     void aim();
-    void pushLayer(const SDL_Rect& clip, const Rect& maskArea = {}, int cornerRadius = 0);
+    void pushLayer(SDL_Texture* layer, const SDL_Rect& clip, const Rect& maskArea = {}, int cornerRadius = 0);
     Target popLayer();
     SDL_Texture* layerAt(std::size_t depth);
+    SDL_Rect keptArea() const;
     void cutCorners(const Target& target);
     void drawQuad(SDL_Texture* texture, const Rect& area, Size textureSize, const Matrix& toPixels,
                   SDL_Color tint);
@@ -60,6 +70,11 @@ private:
     bool paintedIsShown_ = false;
     std::vector<Target> targets_;
     std::vector<TexturePtr> layers_;
+    std::map<const void*, KeptLayer> kept_;  // by the id that asked for it
+    PaintRecord keptAsked_;                  // what the kept drawing now being recorded asks for
+    bool recordingKept_ = false;
+    const void* keptId_ = nullptr;
+    Point keptShift_;
     std::map<int, Picture> corners_;  // by radius in pixels
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> quadCorners_;  // three to a triangle, two triangles to a quad
