@@ -183,6 +183,7 @@ TEST_F(Drawing, AKeptNodeLooksAsIfDrawnDirectlyWhereverItMovesByWholePixels) {
         layer.keptWhileItMoves = false;
         const Picture direct = window.capture(stage);
         layer.keptWhileItMoves = true;
+        window.capture(stage);  // the next frame leaves out what the kept drawing covered in this one
         const Picture kept = window.capture(stage);
         int worst = 0;
         for (std::size_t index = 0; index < direct.pixels().size(); ++index) {
@@ -213,6 +214,42 @@ TEST_F(Drawing, AKeptNodeIsDrawnAgainWhenWhatItHoldsChanges) {
     kept.y = 801;
     EXPECT_EQ(colorAt(1000, 200), black) << "the node itself, by pixels and a quarter";
     EXPECT_EQ(colorAt(1000, 1000), red);
+}
+
+// What an opaque kept drawing covers is left out beneath it, so it must show again in the very frame in which
+// the drawing stops covering it.
+TEST_F(Drawing, WhatAKeptNodeCoveredShowsAgainAsSoonAsItNoLongerDoes) {
+    FilledRect back(stage, {0, 0, 2048, 1536}, {blue});
+    Node kept(stage);
+    kept.keptWhileItMoves = true;
+    const auto canvas = std::make_shared<Picture>(1, 1);
+    canvas->editPixels()[0] = 0xFF000000 | red;
+    Bitmap bitmap(kept, canvas);
+    bitmap.smoothing = false;
+    bitmap.setScale(800);
+    const auto cover = [&] {
+        kept.y = 0;
+        kept.visible = true;
+        kept.alpha = bitmap.alpha = 1;
+        canvas->editPixels()[0] = 0xFF000000 | red;
+        for (int frame = 0; frame < 2; ++frame) ASSERT_EQ(colorAt(400, 400), red);
+    };
+
+    cover();
+    canvas->editPixels()[0] = 0;
+    EXPECT_EQ(colorAt(400, 400), blue) << "a picture it holds, made see-through";
+    cover();
+    kept.y = 1000;
+    EXPECT_EQ(colorAt(400, 400), blue) << "moved away";
+    cover();
+    kept.visible = false;
+    EXPECT_EQ(colorAt(400, 400), blue) << "hidden";
+    cover();
+    kept.alpha = 0.5;
+    EXPECT_EQ(colorAt(400, 400), 0x80007FU) << "faded";
+    cover();
+    bitmap.alpha = 0.5;
+    EXPECT_EQ(colorAt(400, 400), 0x80007FU) << "a picture it holds, faded";
 }
 
 TEST(StageFit, ShowsMoreUpToSixteenByNineAndBlackBarsBeyond) {

@@ -13,7 +13,7 @@ constexpr double fadeSeconds = 0.4;
 constexpr Sway menuSway{-0.5, frameRate};
 constexpr double ropeTop = -30;  // so that the bobbing never shows a rope's end
 constexpr double furthestDrift = 20;
-constexpr double spotlightScale = 8;
+constexpr double spotlightScale = 2;
 
 }  // namespace
 

@@ -10,6 +10,12 @@ namespace {
 // Shrunk further than this, a smoothed picture would skip pixels and sparkle.
 constexpr double smallestFaithfulScale = 0.4;
 
+// Of the window's pixels, in what a kept layer is drawn on and covers.
+constexpr int tileSide = 8;
+// What is left out beneath a kept layer is cut into pieces at the edges of what it covers, and many small
+// pieces would cost the renderer more than drawing what they leave out, so only large blocks count.
+constexpr int smallestHiddenBlock = 16;
+
 SDL_Color premultiplied(Color color, double alpha) {
     const double opacity = color.alpha * alpha;
     const auto byte = [&](double channel) {
@@ -51,6 +57,15 @@ Picture cornerCoverage(int radius) {
     return corner;
 }
 
+// The pixels that smoothing may reach from an area, within the clip.
+PixelRect touchedPixels(const Rect& area, const SDL_Rect& clip) {
+    const int left = std::max(static_cast<int>(std::floor(area.x)) - 1, clip.x);
+    const int top = std::max(static_cast<int>(std::floor(area.y)) - 1, clip.y);
+    const int right = std::min(static_cast<int>(std::ceil(area.right())) + 1, clip.x + clip.w);
+    const int bottom = std::min(static_cast<int>(std::ceil(area.bottom())) + 1, clip.y + clip.h);
+    return {left, top, right - left, bottom - top};
+}
+
 SDL_BlendMode keepWhereCovered() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,
@@ -71,22 +86,47 @@ bool SdlPainter::paint(const Stage& stage, Redraw when) {
     }
 
     const Matrix fit = stage.fitInto(output_);
-    const SDL_Rect window = wholePixels(fit.map(stage.shownArea()));
-    asked_.restart(fit.a, stage.quality, toRect(window));
+    window_ = wholePixels(fit.map(stage.shownArea()));
+    asked_.restart(fit.a, stage.quality, toRect(window_));
     stage.draw(asked_, {fit});
     if (when == Redraw::ifChanged && paintedIsShown_ && asked_ == painted_) return false;
     std::swap(asked_, painted_);
     paintedIsShown_ = true;
 
-    targets_.assign(1, {.layer = nullptr, .clip = window});
+    if (!layDown(true)) layDown(false);
+    std::erase_if(kept_, [](const auto& entry) { return !entry.second.laidDown; });
+    for (auto& [id, kept] : kept_) kept.laidDown = false;
+    return true;
+}
+
+// Lays the frame down on the window. Answers false if what it left out beneath a kept layer turned out to
+// show after all.
+bool SdlPainter::layDown(bool hideBeneathKept) {
+    for (auto& [id, kept] : kept_) kept.laidDown = false;
+    hideBeneathKept_ = hideBeneathKept;
+    hidingFailed_ = false;
+    targets_.assign(1, {.layer = nullptr, .clip = window_});
     SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedBlending());
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     aim();
+    hideWhatKeptLayersToComeCover();
     painted_.replay(*this);
-    std::erase_if(kept_, [](const auto& entry) { return !entry.second.laidDown; });
-    for (auto& [id, kept] : kept_) kept.laidDown = false;
-    return true;
+    for (const auto& [id, kept] : kept_) {
+        if (hideBeneathKept_ && kept.hidesBeneath && !kept.laidDown) hidingFailed_ = true;
+    }
+    return !hidingFailed_;
+}
+
+void SdlPainter::hideWhatKeptLayersToComeCover() {
+    hidden_.reset();
+    if (!hideBeneathKept_) return;
+    for (const auto& [id, kept] : kept_) {
+        if (!kept.hidesBeneath || kept.laidDown) continue;
+        if (!hidden_)
+            hidden_.emplace(static_cast<int>(output_.width), static_cast<int>(output_.height), tileSide);
+        hidden_->add(*kept.opaque);
+    }
 }
 
 void SdlPainter::drawPicture(const Picture& picture, const Placement& placement, bool smoothing) {
@@ -113,6 +153,22 @@ void SdlPainter::drawPicture(const Picture& picture, const Placement& placement,
     for (const PixelRect& area : texture.inkedAreas())
         addQuad(toRect(area), size, toPixels, untinted(placement.alpha));
     drawQuads(texture.get());
+    if (keptInk_ && targets_.back().layer == keptInk_->layer && placement.alpha == 1)
+        markOpaque(texture, toPixels);
+}
+
+// A tile counts only if the picture covers it wholly however the layer is laid down, less than a pixel off.
+void SdlPainter::markOpaque(const PictureTexture& texture, const Matrix& toPixels) {
+    const std::optional<Matrix> fromPixels = toPixels.inverted();
+    if (!fromPixels) return;
+    const Rect drawn = toPixels.map(toRect(texture.ink()));
+    const Rect shown = toRect(window_);
+    const double left = std::max(drawn.x, shown.x);
+    const double top = std::max(drawn.y, shown.y);
+    const Rect covered{left, top, std::min(drawn.right(), shown.right()) - left,
+                       std::min(drawn.bottom(), shown.bottom()) - top};
+    keptInk_->opaque.markEach(
+        covered, [&](const Rect& tile) { return texture.isOpaqueWithin(fromPixels->map(tile.grown(1))); });
 }
 
 void SdlPainter::fillRect(const Rect& rect, Color color, const Placement& placement) {
@@ -162,20 +218,34 @@ bool SdlPainter::beginKept(const void* id, Point shift) {
 void SdlPainter::endKept(double alpha) {
     recordingKept_ = false;
     KeptLayer& kept = kept_[keptId_];
+    const bool hidBeneath = hideBeneathKept_ && kept.hidesBeneath && !kept.laidDown;
     kept.laidDown = true;
     const SDL_Rect area = keptArea();
-    if (!kept.texture || !(keptAsked_ == kept.drawn)) {
-        if (!kept.texture) {
-            kept.texture = makeTexture(renderer_.get(), static_cast<int>(output_.width),
-                                       static_cast<int>(output_.height), SDL_TEXTUREACCESS_TARGET);
-        }
+    const bool redrawn = !kept.texture || !(keptAsked_ == kept.drawn);
+    if (redrawn) {
+        const int width = static_cast<int>(output_.width);
+        const int height = static_cast<int>(output_.height);
+        if (!kept.texture)
+            kept.texture = makeTexture(renderer_.get(), width, height, SDL_TEXTUREACCESS_TARGET);
+        KeptInk ink{kept.texture.get(), {width, height, tileSide}, {width, height, tileSide}};
+        keptInk_ = &ink;
         pushLayer(kept.texture.get(), area);
         keptAsked_.replay(*this);
         popLayer();
+        keptInk_ = nullptr;
+        kept.inkedAreas = ink.inked.marked();
+        kept.opaque = ink.opaque.blocks(smallestHiddenBlock);
         std::swap(kept.drawn, keptAsked_);
     }
-    drawQuad(kept.texture.get(), toRect(area), output_, {.tx = keptShift_.x, .ty = keptShift_.y},
-             untinted(alpha));
+    kept.hidesBeneath = alpha == 1 && targets_.size() == 1;
+    if (hidBeneath && (redrawn || !kept.hidesBeneath)) hidingFailed_ = true;
+    hideWhatKeptLayersToComeCover();
+
+    // Laid down whole, a layer the size of the window would cost as much again as all that lies beneath.
+    for (const PixelRect& inked : kept.inkedAreas) {
+        addQuad(toRect(inked), output_, {.tx = keptShift_.x, .ty = keptShift_.y}, untinted(alpha));
+    }
+    drawQuads(kept.texture.get());
 }
 
 // A pixel more than the target shows, where the window has one, so that a layer laid down less than a
@@ -241,6 +311,17 @@ void SdlPainter::drawQuad(SDL_Texture* texture, const Rect& area, Size textureSi
 }
 
 void SdlPainter::addQuad(const Rect& area, Size textureSize, const Matrix& toPixels, SDL_Color tint) {
+    if (hidden_ && targets_.size() == 1 && toPixels.b == 0 && toPixels.c == 0) {
+        if (const std::optional<Matrix> fromPixels = toPixels.inverted()) {
+            for (const Rect& shown : hidden_->outsideMarked(toPixels.map(area)))
+                addWholeQuad(fromPixels->map(shown), textureSize, toPixels, tint);
+            return;
+        }
+    }
+    addWholeQuad(area, textureSize, toPixels, tint);
+}
+
+void SdlPainter::addWholeQuad(const Rect& area, Size textureSize, const Matrix& toPixels, SDL_Color tint) {
     const auto vertex = [&](double x, double y) {
         const Point place = toPixels.map(Point{x, y});
         return SDL_Vertex{
@@ -249,6 +330,7 @@ void SdlPainter::addQuad(const Rect& area, Size textureSize, const Matrix& toPix
             {static_cast<float>(x / textureSize.width), static_cast<float>(y / textureSize.height)}};
     };
     const int first = static_cast<int>(vertices_.size());
+    if (keptInk_) keptInk_->inked.markTouched(touchedPixels(toPixels.map(area), targets_.back().clip));
     vertices_.insert(vertices_.end(), {vertex(area.x, area.y), vertex(area.right(), area.y),
                                        vertex(area.right(), area.bottom()), vertex(area.x, area.bottom())});
     for (const int corner : {0, 1, 2, 0, 2, 3}) quadCorners_.push_back(first + corner);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/display/paint_record.h"
 #include "platform/display/painter.h"
 #include "platform/display/stage.h"
+#include "platform/window/marked_tiles.h"
 #include "platform/window/texture.h"
 
 namespace brambleroo {
@@ -49,9 +51,21 @@ private:
     struct KeptLayer {
         TexturePtr texture{nullptr, SDL_DestroyTexture};
         PaintRecord drawn;
-        bool laidDown = false;  // in the frame being painted
+        std::vector<PixelRect> inkedAreas;  // in the window's pixels, where the drawing left anything
+        std::optional<MarkedTiles> opaque;  // the window's tiles through which nothing shows
+        bool hidesBeneath = false;          // laid down whole and straight on the window, the last time
+        bool laidDown = false;              // in the frame being painted
     };
 
+    // What a kept layer being drawn again has been drawn on so far.
+    struct KeptInk {
+        SDL_Texture* layer;
+        MarkedTiles inked;
+        MarkedTiles opaque;
+    };
+
+    bool layDown(bool hideBeneathKept);
+    void hideWhatKeptLayersToComeCover();
     void aim();
     void pushLayer(SDL_Texture* layer, const SDL_Rect& clip, const Rect& maskArea = {}, int cornerRadius = 0);
     Target popLayer();
@@ -61,10 +75,13 @@ private:
     void drawQuad(SDL_Texture* texture, const Rect& area, Size textureSize, const Matrix& toPixels,
                   SDL_Color tint);
     void addQuad(const Rect& area, Size textureSize, const Matrix& toPixels, SDL_Color tint);
+    void addWholeQuad(const Rect& area, Size textureSize, const Matrix& toPixels, SDL_Color tint);
+    void markOpaque(const PictureTexture& texture, const Matrix& toPixels);
     void drawQuads(SDL_Texture* texture);  // those added since the last
 
     RendererPtr renderer_;
     Size output_;
+    SDL_Rect window_{};    // where the stage shows
     PaintRecord asked_;    // by the stage in this frame
     PaintRecord painted_;  // in the back buffer, the last time it was filled
     bool paintedIsShown_ = false;
@@ -75,6 +92,12 @@ private:
     bool recordingKept_ = false;
     const void* keptId_ = nullptr;
     Point keptShift_;
+    KeptInk* keptInk_ = nullptr;
+    // What is drawn straight on the window is left out where a kept layer still to come will cover it, as
+    // it did the last time. Should that layer now show otherwise, the frame is laid down again in full.
+    bool hideBeneathKept_ = false;
+    std::optional<MarkedTiles> hidden_;
+    bool hidingFailed_ = false;
     std::map<int, Picture> corners_;  // by radius in pixels
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> quadCorners_;  // three to a triangle, two triangles to a quad

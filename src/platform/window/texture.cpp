@@ -7,55 +7,34 @@
 namespace brambleroo {
 namespace {
 
-// Small enough to leave out the wide empty spaces of a sign hung on ropes, large enough for few quads.
-constexpr int tileSide = 32;
+// Small enough to leave out the wide empty spaces of a sign hung on ropes, and the soft edges of a picture
+// drawn many times its size; large enough for few quads.
+constexpr int tileSide = 8;
 
-// Whether each tile, row by row, holds ink or lies within a pixel of it.
-std::vector<bool> inkedTiles(const Picture& picture, int columns, int rows) {
-    std::vector<bool> inked(static_cast<std::size_t>(columns) * rows);
+// Marks the tiles within a pixel of each pixel that `matches`, a row's run of such pixels at a time.
+template <class Matches>
+MarkedTiles tilesNear(const Picture& picture, Matches matches) {
+    MarkedTiles tiles(picture.width(), picture.height(), tileSide);
     const auto pixels = picture.pixels();
     const int width = picture.width();
-    const int height = picture.height();
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto row = pixels.subspan(static_cast<std::size_t>(y) * width, width);
         for (int x = 0; x < width; ++x) {
-            if (pixels[y * width + x] == 0) continue;
-            for (int row = std::max(y - 1, 0) / tileSide; row <= std::min(y + 1, height - 1) / tileSide;
-                 ++row) {
-                for (int column = std::max(x - 1, 0) / tileSide;
-                     column <= std::min(x + 1, width - 1) / tileSide; ++column) {
-                    inked[row * columns + column] = true;
-                }
-            }
+            if (!matches(row[x])) continue;
+            const int start = x;
+            while (x + 1 < width && matches(row[x + 1])) ++x;
+            tiles.markTouched({start - 1, y - 1, x - start + 3, 3});
         }
     }
-    return inked;
+    return tiles;
 }
 
-// Each row's runs of inked tiles, a run joined to the one above it when they match.
-std::vector<PixelRect> inkedAreasOf(const Picture& picture) {
-    const int columns = (picture.width() + tileSide - 1) / tileSide;
-    const int rows = (picture.height() + tileSide - 1) / tileSide;
-    const std::vector<bool> inked = inkedTiles(picture, columns, rows);
-    std::vector<PixelRect> areas;
-    for (int row = 0; row < rows; ++row) {
-        const int top = row * tileSide;
-        const int height = std::min(tileSide, picture.height() - top);
-        for (int column = 0; column < columns; ++column) {
-            if (!inked[row * columns + column]) continue;
-            const int left = column * tileSide;
-            while (column + 1 < columns && inked[row * columns + column + 1]) ++column;
-            const int width = std::min((column + 1) * tileSide, picture.width()) - left;
-            const auto above = std::ranges::find_if(areas, [&](const PixelRect& area) {
-                return area.x == left && area.width == width && area.y + area.height == top;
-            });
-            if (above != areas.end()) {
-                above->height += height;
-            } else {
-                areas.push_back({left, top, width, height});
-            }
-        }
-    }
-    return areas;
+bool isInked(Picture::Pixel pixel) {
+    return pixel != 0;
+}
+
+bool isSeeThrough(Picture::Pixel pixel) {
+    return pixel >> 24 != 0xFF;
 }
 
 }  // namespace
@@ -91,6 +70,12 @@ PictureTexture& PictureTexture::of(const Picture& picture, const RendererPtr& re
     return *kept;
 }
 
+bool PictureTexture::isOpaqueWithin(const Rect& area) const {
+    const bool inside = area.x >= 0 && area.y >= 0 && area.right() <= seeThrough_->width() &&
+                        area.bottom() <= seeThrough_->height();
+    return inside && !seeThrough_->anyTouched(area);
+}
+
 const Picture& PictureTexture::halved(const Picture& picture) {
     if (!halved_) halved_ = std::make_unique<Picture>(picture.halved());
     return *halved_;
@@ -103,7 +88,8 @@ void PictureTexture::upload(const Picture& picture) {
     ink_.y = std::max(ink.y - 1, 0);
     ink_.width = std::min(ink.x + ink.width + 1, picture.width()) - ink_.x;
     ink_.height = std::min(ink.y + ink.height + 1, picture.height()) - ink_.y;
-    inkedAreas_ = inkedAreasOf(picture);
+    inkedAreas_ = tilesNear(picture, isInked).marked();
+    seeThrough_ = tilesNear(picture, isSeeThrough);
     halved_.reset();
     stale = false;
 }
