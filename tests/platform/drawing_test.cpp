@@ -252,6 +252,28 @@ TEST_F(Drawing, WhatAKeptNodeCoveredShowsAgainAsSoonAsItNoLongerDoes) {
     EXPECT_EQ(colorAt(400, 400), 0x80007FU) << "a picture it holds, faded";
 }
 
+// Cut around what a kept drawing covers, a picture that reaches past the window's edge must still be drawn
+// whole, however its pieces map back into it.
+TEST_F(Drawing, APictureCutAroundWhatAKeptNodeCoversShowsWhole) {
+    auto ground = std::make_shared<Picture>(600, 465);
+    std::ranges::fill(ground->editPixels(), 0xFF000000 | blue);
+    Bitmap back(stage, ground);
+    back.moveTo({-1940, -8.4});
+    back.setScale(6.25);
+    Node kept(stage);
+    kept.keptWhileItMoves = true;
+    FilledRect cover(kept, {1000, 1000, 600, 400}, {red});
+    Bitmap coverPicture(kept, pictureOf(1, {0xFF000000 | red}));
+    coverPicture.smoothing = false;
+    coverPicture.moveTo({1000, 1000});
+    coverPicture.setScale(400);
+
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(colorAt(800, 800), blue) << "frame " << frame;
+        EXPECT_EQ(colorAt(1200, 1200), red) << "frame " << frame;
+    }
+}
+
 TEST(StageFit, ShowsMoreUpToSixteenByNineAndBlackBarsBeyond) {
     EXPECT_EQ(Stage({600, 800}).shownArea(), (Rect{0, 0, 2048, 1536}));
 

@@ -122,5 +122,38 @@ TEST(PaintRecord, ReplayingMakesTheSameCalls) {
     EXPECT_EQ(copy, original);
 }
 
+TEST(PaintRecord, AKeptDrawingIsHandedOverApartAndLeftOutOfItsReplay) {
+    Scene scene;
+    scene.bitmap.keptWhileItMoves = true;
+    const auto recordOf = [](const Node& node) {
+        PaintRecord record;
+        record.restart(0.5, Quality::high, Scene::window);
+        node.draw(record, {});
+        return record;
+    };
+    scene.bitmap.alpha = 0.5;
+    const std::vector<PaintRecord::KeptDrawing> kept = scene.record().keptDrawings();
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(kept[0].id, &scene.bitmap);
+    EXPECT_FALSE(kept[0].laidDownWhole) << "half faded";
+    scene.bitmap.alpha = 1;
+    EXPECT_TRUE(scene.record().keptDrawings()[0].laidDownWhole);
+    scene.group.fadesAsOne = true;
+    scene.group.alpha = 0.5;
+    EXPECT_FALSE(scene.record().keptDrawings()[0].laidDownWhole) << "in a group";
+
+    scene.bitmap.keptWhileItMoves = false;
+    EXPECT_EQ(kept[0].drawing, recordOf(scene.bitmap)) << "drawn at full strength";
+
+    scene.bitmap.keptWhileItMoves = true;
+    PaintRecord replayed;
+    replayed.restart(0.5, Quality::high, Scene::window);
+    scene.record().replay(replayed, PaintRecord::Kept::leftOut);
+    ASSERT_EQ(replayed.keptDrawings().size(), 1U);
+    PaintRecord empty;
+    empty.restart(0.5, Quality::high, Scene::window);
+    EXPECT_EQ(replayed.keptDrawings()[0].drawing, empty) << "its calls are left to the painter";
+}
+
 }  // namespace
 }  // namespace brambleroo

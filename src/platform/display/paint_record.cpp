@@ -66,7 +66,30 @@ bool PaintRecord::operator==(const PaintRecord& other) const {
            steps_ == other.steps_;
 }
 
-void PaintRecord::replay(Painter& painter) const {
+std::vector<PaintRecord::KeptDrawing> PaintRecord::keptDrawings() const {
+    std::vector<KeptDrawing> drawings;
+    int depth = 0;  // of masks and groups
+    bool inside = false;
+    for (const Step& step : steps_) {
+        if (const auto* kept = std::get_if<KeptStep>(&step)) {
+            drawings.push_back({kept->id, {}, depth == 0});
+            drawings.back().drawing.restart(pixelsPerUnit_, quality_, window_);
+            inside = true;
+        } else if (const auto* end = std::get_if<KeptEnd>(&step)) {
+            drawings.back().laidDownWhole = drawings.back().laidDownWhole && end->alpha == 1;
+            inside = false;
+        } else if (inside) {
+            drawings.back().drawing.steps_.push_back(step);
+        } else if (std::holds_alternative<MaskStep>(step) || std::holds_alternative<GroupStep>(step)) {
+            ++depth;
+        } else if (std::holds_alternative<MaskEnd>(step) || std::holds_alternative<GroupEnd>(step)) {
+            --depth;
+        }
+    }
+    return drawings;
+}
+
+void PaintRecord::replay(Painter& painter, Kept kept) const {
     const Overloaded call{
         [&](const PictureStep& step) { painter.drawPicture(*step.picture, step.placement, step.smoothing); },
         [&](const RectStep& step) { painter.fillRect(step.rect, step.color, step.placement); },
@@ -77,7 +100,15 @@ void PaintRecord::replay(Painter& painter) const {
         [&](const KeptStep& step) { painter.beginKept(step.id, step.shift); },
         [&](const KeptEnd& step) { painter.endKept(step.alpha); },
     };
-    for (const Step& step : steps_) std::visit(call, step);
+    bool inside = false;
+    for (const Step& step : steps_) {
+        if (kept == Kept::leftOut) {
+            if (std::holds_alternative<KeptStep>(step)) inside = true;
+            if (std::holds_alternative<KeptEnd>(step)) inside = false;
+            if (inside && !std::holds_alternative<KeptStep>(step)) continue;
+        }
+        std::visit(call, step);
+    }
 }
 
 }  // namespace brambleroo

@@ -29,8 +29,16 @@ public:
     bool beginKept(const void* id, Point shift) override;
     void endKept(double alpha) override;
 
+    // Whether replaying makes the calls inside a kept drawing, or leaves them to a painter that draws each
+    // kept drawing from `keptDrawings`.
+    enum class Kept { replayed, leftOut };
+
     // Makes the same calls on `painter`. Every picture drawn must still be alive.
-    void replay(Painter& painter) const;
+    void replay(Painter& painter, Kept kept = Kept::replayed) const;
+
+    // What asks to be kept, in the order it is drawn.
+    struct KeptDrawing;
+    std::vector<KeptDrawing> keptDrawings() const;
 
     bool operator==(const PaintRecord& other) const;
 
@@ -88,6 +96,14 @@ private:
     Rect window_;
     bool keeping_ = false;
     std::vector<Step> steps_;
+};
+
+// The calls inside a kept drawing, as a record of their own, and whether it is laid down at full strength
+// straight on the window, in no mask or group.
+struct PaintRecord::KeptDrawing {
+    const void* id;
+    PaintRecord drawing;
+    bool laidDownWhole;
 };
 
 }  // namespace brambleroo

@@ -66,6 +66,15 @@ PixelRect touchedPixels(const Rect& area, const SDL_Rect& clip) {
     return {left, top, right - left, bottom - top};
 }
 
+// A piece of the area, mapped back into it, may stray past it by a rounding error, and a texture coordinate
+// the least bit outside the texture would fail the whole draw.
+Rect heldTo(const Rect& area, const Rect& piece) {
+    const double left = std::clamp(piece.x, area.x, area.right());
+    const double top = std::clamp(piece.y, area.y, area.bottom());
+    return {left, top, std::clamp(piece.right(), area.x, area.right()) - left,
+            std::clamp(piece.bottom(), area.y, area.bottom()) - top};
+}
+
 SDL_BlendMode keepWhereCovered() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,
@@ -93,44 +102,58 @@ bool SdlPainter::paint(const Stage& stage, Redraw when) {
     std::swap(asked_, painted_);
     paintedIsShown_ = true;
 
-    if (!layDown(true)) layDown(false);
-    std::erase_if(kept_, [](const auto& entry) { return !entry.second.laidDown; });
-    for (auto& [id, kept] : kept_) kept.laidDown = false;
-    return true;
-}
-
-// Lays the frame down on the window. Answers false if what it left out beneath a kept layer turned out to
-// show after all.
-bool SdlPainter::layDown(bool hideBeneathKept) {
-    for (auto& [id, kept] : kept_) kept.laidDown = false;
-    hideBeneathKept_ = hideBeneathKept;
-    hidingFailed_ = false;
+    drawKeptDrawingsAnew();
     targets_.assign(1, {.layer = nullptr, .clip = window_});
+    SDL_SetRenderTarget(renderer_.get(), nullptr);  // rather than a kept layer just drawn anew
     SDL_SetRenderDrawBlendMode(renderer_.get(), premultipliedBlending());
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());
     aim();
+    keptLaidDown_ = 0;
     hideWhatKeptLayersToComeCover();
-    painted_.replay(*this);
-    for (const auto& [id, kept] : kept_) {
-        if (hideBeneathKept_ && kept.hidesBeneath && !kept.laidDown) hidingFailed_ = true;
+    painted_.replay(*this, PaintRecord::Kept::leftOut);
+    return true;
+}
+
+// Before the frame is laid down, so that what each kept layer covers is known while what lies beneath it
+// is drawn.
+void SdlPainter::drawKeptDrawingsAnew() {
+    hidden_.reset();
+    keptInFrame_ = painted_.keptDrawings();
+    std::erase_if(kept_, [&](const auto& entry) {
+        return std::ranges::none_of(keptInFrame_, [&](const auto& kept) { return kept.id == entry.first; });
+    });
+    for (PaintRecord::KeptDrawing& drawing : keptInFrame_) {
+        KeptLayer& kept = kept_[drawing.id];
+        if (kept.texture && drawing.drawing == kept.drawn) continue;
+        const int width = static_cast<int>(output_.width);
+        const int height = static_cast<int>(output_.height);
+        if (!kept.texture)
+            kept.texture = makeTexture(renderer_.get(), width, height, SDL_TEXTUREACCESS_TARGET);
+        KeptInk ink{kept.texture.get(), {width, height, tileSide}, {width, height, tileSide}};
+        keptInk_ = &ink;
+        targets_.clear();
+        pushLayer(kept.texture.get(), keptArea());
+        drawing.drawing.replay(*this);
+        targets_.clear();
+        keptInk_ = nullptr;
+        kept.inkedAreas = ink.inked.marked();
+        kept.opaque = ink.opaque.blocks(smallestHiddenBlock);
+        std::swap(kept.drawn, drawing.drawing);
     }
-    return !hidingFailed_;
 }
 
 void SdlPainter::hideWhatKeptLayersToComeCover() {
     hidden_.reset();
-    if (!hideBeneathKept_) return;
-    for (const auto& [id, kept] : kept_) {
-        if (!kept.hidesBeneath || kept.laidDown) continue;
+    for (std::size_t index = keptLaidDown_; index < keptInFrame_.size(); ++index) {
+        if (!keptInFrame_[index].laidDownWhole) continue;
         if (!hidden_)
             hidden_.emplace(static_cast<int>(output_.width), static_cast<int>(output_.height), tileSide);
-        hidden_->add(*kept.opaque);
+        hidden_->add(*kept_.at(keptInFrame_[index].id).opaque);
     }
 }
 
 void SdlPainter::drawPicture(const Picture& picture, const Placement& placement, bool smoothing) {
-    if (recordingKept_) return keptAsked_.drawPicture(picture, placement, smoothing);
     const Matrix& toPixels = placement.toPixels;
     const Size size = sizeOf(picture);
     const Rect onScreen = toPixels.map(Rect{0, 0, size.width, size.height});
@@ -172,12 +195,10 @@ void SdlPainter::markOpaque(const PictureTexture& texture, const Matrix& toPixel
 }
 
 void SdlPainter::fillRect(const Rect& rect, Color color, const Placement& placement) {
-    if (recordingKept_) return keptAsked_.fillRect(rect, color, placement);
     drawQuad(nullptr, rect, {1, 1}, placement.toPixels, premultiplied(color, placement.alpha));
 }
 
 void SdlPainter::beginMask(const RoundedRect& mask, const Placement& placement) {
-    if (recordingKept_) return keptAsked_.beginMask(mask, placement);
     const SDL_Rect area = wholePixels(placement.toPixels.map(mask.rect));
     SDL_Rect clip{};
     if (!SDL_IntersectRect(&area, &targets_.back().clip, &clip)) clip = {};
@@ -186,73 +207,44 @@ void SdlPainter::beginMask(const RoundedRect& mask, const Placement& placement) 
 }
 
 void SdlPainter::endMask() {
-    if (recordingKept_) return keptAsked_.endMask();
     cutCorners(targets_.back());
     const Target masked = popLayer();
     drawQuad(masked.layer, toRect(masked.clip), output_, {}, untinted());
 }
 
 bool SdlPainter::beginGroup() {
-    if (recordingKept_) return keptAsked_.beginGroup();
     const SDL_Rect clip = targets_.back().clip;
     pushLayer(layerAt(targets_.size() - 1), clip);
     return true;
 }
 
 void SdlPainter::endGroup(double alpha) {
-    if (recordingKept_) return keptAsked_.endGroup(alpha);
     const Target group = popLayer();
     drawQuad(group.layer, toRect(group.clip), output_, {}, untinted(alpha));
 }
 
-// What is asked is recorded first, to be drawn only if the kept layer would otherwise look as it does.
+// The drawing itself was brought up to date before the frame.
 bool SdlPainter::beginKept(const void* id, Point shift) {
-    if (recordingKept_) return false;  // records keep none inside another
-    keptAsked_.restart(pixelsPerUnit(), quality(), toRect(keptArea()));
-    recordingKept_ = true;
     keptId_ = id;
     keptShift_ = shift;
     return true;
 }
 
 void SdlPainter::endKept(double alpha) {
-    recordingKept_ = false;
-    KeptLayer& kept = kept_[keptId_];
-    const bool hidBeneath = hideBeneathKept_ && kept.hidesBeneath && !kept.laidDown;
-    kept.laidDown = true;
-    const SDL_Rect area = keptArea();
-    const bool redrawn = !kept.texture || !(keptAsked_ == kept.drawn);
-    if (redrawn) {
-        const int width = static_cast<int>(output_.width);
-        const int height = static_cast<int>(output_.height);
-        if (!kept.texture)
-            kept.texture = makeTexture(renderer_.get(), width, height, SDL_TEXTUREACCESS_TARGET);
-        KeptInk ink{kept.texture.get(), {width, height, tileSide}, {width, height, tileSide}};
-        keptInk_ = &ink;
-        pushLayer(kept.texture.get(), area);
-        keptAsked_.replay(*this);
-        popLayer();
-        keptInk_ = nullptr;
-        kept.inkedAreas = ink.inked.marked();
-        kept.opaque = ink.opaque.blocks(smallestHiddenBlock);
-        std::swap(kept.drawn, keptAsked_);
-    }
-    kept.hidesBeneath = alpha == 1 && targets_.size() == 1;
-    if (hidBeneath && (redrawn || !kept.hidesBeneath)) hidingFailed_ = true;
+    ++keptLaidDown_;
     hideWhatKeptLayersToComeCover();
-
     // Laid down whole, a layer the size of the window would cost as much again as all that lies beneath.
+    const KeptLayer& kept = kept_.at(keptId_);
     for (const PixelRect& inked : kept.inkedAreas) {
         addQuad(toRect(inked), output_, {.tx = keptShift_.x, .ty = keptShift_.y}, untinted(alpha));
     }
     drawQuads(kept.texture.get());
 }
 
-// A pixel more than the target shows, where the window has one, so that a layer laid down less than a
-// pixel off samples what lies there rather than emptiness.
+// A pixel more than the stage shows, where the window has one, so that a layer laid down less than a pixel
+// off samples what lies there rather than emptiness.
 SDL_Rect SdlPainter::keptArea() const {
-    const SDL_Rect& shown = targets_.back().clip;
-    const SDL_Rect grown{shown.x - 1, shown.y - 1, shown.w + 2, shown.h + 2};
+    const SDL_Rect grown{window_.x - 1, window_.y - 1, window_.w + 2, window_.h + 2};
     const SDL_Rect window{0, 0, static_cast<int>(output_.width), static_cast<int>(output_.height)};
     SDL_Rect area{};
     SDL_IntersectRect(&grown, &window, &area);
@@ -311,10 +303,11 @@ void SdlPainter::drawQuad(SDL_Texture* texture, const Rect& area, Size textureSi
 }
 
 void SdlPainter::addQuad(const Rect& area, Size textureSize, const Matrix& toPixels, SDL_Color tint) {
-    if (hidden_ && targets_.size() == 1 && toPixels.b == 0 && toPixels.c == 0) {
+    const bool onTheWindow = targets_.size() == 1 && !targets_.back().layer;
+    if (hidden_ && onTheWindow && toPixels.b == 0 && toPixels.c == 0) {
         if (const std::optional<Matrix> fromPixels = toPixels.inverted()) {
             for (const Rect& shown : hidden_->outsideMarked(toPixels.map(area)))
-                addWholeQuad(fromPixels->map(shown), textureSize, toPixels, tint);
+                addWholeQuad(heldTo(area, fromPixels->map(shown)), textureSize, toPixels, tint);
             return;
         }
     }

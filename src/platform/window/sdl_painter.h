@@ -53,8 +53,6 @@ private:
         PaintRecord drawn;
         std::vector<PixelRect> inkedAreas;  // in the window's pixels, where the drawing left anything
         std::optional<MarkedTiles> opaque;  // the window's tiles through which nothing shows
-        bool hidesBeneath = false;          // laid down whole and straight on the window, the last time
-        bool laidDown = false;              // in the frame being painted
     };
 
     // What a kept layer being drawn again has been drawn on so far.
@@ -64,7 +62,7 @@ private:
         MarkedTiles opaque;
     };
 
-    bool layDown(bool hideBeneathKept);
+    void drawKeptDrawingsAnew();  // those that would look otherwise
     void hideWhatKeptLayersToComeCover();
     void aim();
     void pushLayer(SDL_Texture* layer, const SDL_Rect& clip, const Rect& maskArea = {}, int cornerRadius = 0);
@@ -88,16 +86,13 @@ private:
     std::vector<Target> targets_;
     std::vector<TexturePtr> layers_;
     std::map<const void*, KeptLayer> kept_;  // by the id that asked for it
-    PaintRecord keptAsked_;                  // what the kept drawing now being recorded asks for
-    bool recordingKept_ = false;
+    std::vector<PaintRecord::KeptDrawing> keptInFrame_;
+    std::size_t keptLaidDown_ = 0;  // of those, so far in the frame
     const void* keptId_ = nullptr;
     Point keptShift_;
     KeptInk* keptInk_ = nullptr;
-    // What is drawn straight on the window is left out where a kept layer still to come will cover it, as
-    // it did the last time. Should that layer now show otherwise, the frame is laid down again in full.
-    bool hideBeneathKept_ = false;
+    // What is drawn straight on the window is left out where a kept layer still to come covers it.
     std::optional<MarkedTiles> hidden_;
-    bool hidingFailed_ = false;
     std::map<int, Picture> corners_;  // by radius in pixels
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> quadCorners_;  // three to a triangle, two triangles to a quad
