@@ -274,6 +274,24 @@ TEST_F(Drawing, APictureCutAroundWhatAKeptNodeCoversShowsWhole) {
     }
 }
 
+// Moved by a few whole pixels, a kept drawing is laid down again as it was drawn, out to the window's edges.
+TEST_F(Drawing, AKeptNodeMovedByWholePixelsShowsAsIfDrawnThere) {
+    FilledRect back(stage, {0, 0, 2048, 1536}, {blue});
+    Node kept(stage);
+    kept.keptWhileItMoves = true;
+    FilledRect reachingPastTheEdges(kept, {-100, -100, 600, 1800}, {red});
+    EXPECT_EQ(colorAt(200, 200), red);
+    for (const double y : {8.0, -12.0, 24.0}) {  // four units to a pixel
+        kept.y = y;
+        EXPECT_EQ(colorAt(2, 2), red) << "at y " << y;
+        EXPECT_EQ(colorAt(2, 1534), red) << "at y " << y;
+        EXPECT_EQ(colorAt(494, 800), red) << "at y " << y;
+        EXPECT_EQ(colorAt(506, 800), blue) << "at y " << y;
+    }
+    kept.y = 400;
+    EXPECT_EQ(colorAt(2, 2), blue) << "moved too far to be laid down as it was drawn";
+}
+
 TEST(StageFit, ShowsMoreUpToSixteenByNineAndBlackBarsBeyond) {
     EXPECT_EQ(Stage({600, 800}).shownArea(), (Rect{0, 0, 2048, 1536}));
 

@@ -155,5 +155,20 @@ TEST(PaintRecord, AKeptDrawingIsHandedOverApartAndLeftOutOfItsReplay) {
     EXPECT_EQ(replayed.keptDrawings()[0].drawing, empty) << "its calls are left to the painter";
 }
 
+TEST(PaintRecord, ARecordKnowsWhenItOnlyMovedByWholePixels) {
+    Scene scene;
+    const PaintRecord before = scene.record();
+    EXPECT_EQ(before.movedFrom(before), (Point{0, 0}));
+    scene.group.x = 3;
+    scene.group.y = -2;
+    EXPECT_EQ(scene.record().movedFrom(before), (Point{3, -2}));
+    EXPECT_EQ(before.moved({3, -2}).movedFrom(before), (Point{3, -2}));
+    scene.group.x = 3.5;
+    EXPECT_FALSE(scene.record().movedFrom(before)) << "half a pixel";
+    scene.group.x = 3;
+    scene.rect.color = {0xFF00FF};
+    EXPECT_FALSE(scene.record().movedFrom(before)) << "and drawn otherwise";
+}
+
 }  // namespace
 }  // namespace brambleroo

@@ -1,5 +1,6 @@
 #include "platform/display/paint_record.h"
 
+#include <cmath>
 #include <utility>
 
 namespace brambleroo {
@@ -87,6 +88,65 @@ std::vector<PaintRecord::KeptDrawing> PaintRecord::keptDrawings() const {
         }
     }
     return drawings;
+}
+
+namespace {
+
+Placement movedBy(Placement placement, Point by) {
+    placement.toPixels.tx += by.x;
+    placement.toPixels.ty += by.y;
+    return placement;
+}
+
+}  // namespace
+
+std::optional<Point> PaintRecord::movedFrom(const PaintRecord& other) const {
+    if (pixelsPerUnit_ != other.pixelsPerUnit_ || quality_ != other.quality_ ||
+        steps_.size() != other.steps_.size())
+        return std::nullopt;
+    std::optional<Point> by;
+    // Each step must be the other's, moved by the same whole pixels.
+    const auto placedAlike = [&](const Placement& mine, const Placement& theirs) {
+        const Point step{std::round(mine.toPixels.tx - theirs.toPixels.tx),
+                         std::round(mine.toPixels.ty - theirs.toPixels.ty)};
+        if (!by) by = step;
+        return mine == movedBy(theirs, *by);
+    };
+    for (std::size_t index = 0; index < steps_.size(); ++index) {
+        const Step& mine = steps_[index];
+        const Step& theirs = other.steps_[index];
+        if (mine.index() != theirs.index()) return std::nullopt;
+        bool alike = true;
+        if (const auto* picture = std::get_if<PictureStep>(&mine)) {
+            const auto& was = std::get<PictureStep>(theirs);
+            alike = picture->revision == was.revision && picture->smoothing == was.smoothing &&
+                    placedAlike(picture->placement, was.placement);
+        } else if (const auto* rect = std::get_if<RectStep>(&mine)) {
+            const auto& was = std::get<RectStep>(theirs);
+            alike = rect->rect == was.rect && rect->color == was.color &&
+                    placedAlike(rect->placement, was.placement);
+        } else if (const auto* mask = std::get_if<MaskStep>(&mine)) {
+            const auto& was = std::get<MaskStep>(theirs);
+            alike = mask->mask == was.mask && placedAlike(mask->placement, was.placement);
+        } else {
+            alike = mine == theirs;
+        }
+        if (!alike) return std::nullopt;
+    }
+    return by.value_or(Point{});
+}
+
+PaintRecord PaintRecord::moved(Point by) const {
+    PaintRecord record = *this;
+    record.window_.x += by.x;
+    record.window_.y += by.y;
+    for (Step& step : record.steps_) {
+        if (auto* picture = std::get_if<PictureStep>(&step))
+            picture->placement = movedBy(picture->placement, by);
+        if (auto* rect = std::get_if<RectStep>(&step)) rect->placement = movedBy(rect->placement, by);
+        if (auto* mask = std::get_if<MaskStep>(&step)) mask->placement = movedBy(mask->placement, by);
+    }
+    return record;
 }
 
 void PaintRecord::replay(Painter& painter, Kept kept) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -41,6 +42,11 @@ public:
     std::vector<KeptDrawing> keptDrawings() const;
 
     bool operator==(const PaintRecord& other) const;
+
+    // The whole pixels by which this record draws what `other` draws, if it draws nothing else.
+    std::optional<Point> movedFrom(const PaintRecord& other) const;
+    // The same calls, `by` pixels away.
+    PaintRecord moved(Point by) const;
 
 private:
     struct PictureStep {

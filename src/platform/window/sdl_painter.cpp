@@ -12,6 +12,8 @@ constexpr double smallestFaithfulScale = 0.4;
 
 // Of the window's pixels, in what a kept layer is drawn on and covers.
 constexpr int tileSide = 8;
+// Around a kept layer, wide enough for the main menu's bob.
+constexpr int keptMargin = 8;
 // What is left out beneath a kept layer is cut into pieces at the edges of what it covers, and many small
 // pieces would cost the renderer more than drawing what they leave out, so only large blocks count.
 constexpr int smallestHiddenBlock = 16;
@@ -125,20 +127,32 @@ void SdlPainter::drawKeptDrawingsAnew() {
     });
     for (PaintRecord::KeptDrawing& drawing : keptInFrame_) {
         KeptLayer& kept = kept_[drawing.id];
-        if (kept.texture && drawing.drawing == kept.drawn) continue;
-        const int width = static_cast<int>(output_.width);
-        const int height = static_cast<int>(output_.height);
+        if (kept.texture) {
+            const std::optional<Point> by = drawing.drawing.movedFrom(kept.drawn);
+            if (by && std::abs(by->x) < keptMargin && std::abs(by->y) < keptMargin) {
+                kept.movedBy = *by;
+                continue;
+            }
+        }
+        const Size size = keptSize();
+        const int width = static_cast<int>(size.width);
+        const int height = static_cast<int>(size.height);
         if (!kept.texture)
             kept.texture = makeTexture(renderer_.get(), width, height, SDL_TEXTUREACCESS_TARGET);
-        KeptInk ink{kept.texture.get(), {width, height, tileSide}, {width, height, tileSide}};
+        const Rect shown = toRect(window_);
+        KeptInk ink{kept.texture.get(),
+                    {shown.x + keptMargin, shown.y + keptMargin, shown.width, shown.height},
+                    {width, height, tileSide},
+                    {width, height, tileSide}};
         keptInk_ = &ink;
         targets_.clear();
         pushLayer(kept.texture.get(), keptArea());
-        drawing.drawing.replay(*this);
+        drawing.drawing.moved({keptMargin, keptMargin}).replay(*this);
         targets_.clear();
         keptInk_ = nullptr;
         kept.inkedAreas = ink.inked.marked();
-        kept.opaque = ink.opaque.blocks(smallestHiddenBlock);
+        kept.opaqueBlocks = ink.opaque.blocks(smallestHiddenBlock).marked();
+        kept.movedBy = {};
         std::swap(kept.drawn, drawing.drawing);
     }
 }
@@ -149,8 +163,18 @@ void SdlPainter::hideWhatKeptLayersToComeCover() {
         if (!keptInFrame_[index].laidDownWhole) continue;
         if (!hidden_)
             hidden_.emplace(static_cast<int>(output_.width), static_cast<int>(output_.height), tileSide);
-        hidden_->add(*kept_.at(keptInFrame_[index].id).opaque);
+        const KeptLayer& kept = kept_.at(keptInFrame_[index].id);
+        for (const PixelRect& block : kept.opaqueBlocks) {
+            const Rect onTheWindow{block.x + kept.movedBy.x - keptMargin,
+                                   block.y + kept.movedBy.y - keptMargin, 1.0 * block.width,
+                                   1.0 * block.height};
+            hidden_->markEach(onTheWindow, [](const Rect&) { return true; });
+        }
     }
+}
+
+Size SdlPainter::keptSize() const {
+    return {output_.width + 2 * keptMargin, output_.height + 2 * keptMargin};
 }
 
 void SdlPainter::drawPicture(const Picture& picture, const Placement& placement, bool smoothing) {
@@ -185,7 +209,7 @@ void SdlPainter::markOpaque(const PictureTexture& texture, const Matrix& toPixel
     const std::optional<Matrix> fromPixels = toPixels.inverted();
     if (!fromPixels) return;
     const Rect drawn = toPixels.map(toRect(texture.ink()));
-    const Rect shown = toRect(window_);
+    const Rect& shown = keptInk_->shown;
     const double left = std::max(drawn.x, shown.x);
     const double top = std::max(drawn.y, shown.y);
     const Rect covered{left, top, std::min(drawn.right(), shown.right()) - left,
@@ -235,19 +259,24 @@ void SdlPainter::endKept(double alpha) {
     hideWhatKeptLayersToComeCover();
     // Laid down whole, a layer the size of the window would cost as much again as all that lies beneath.
     const KeptLayer& kept = kept_.at(keptId_);
-    for (const PixelRect& inked : kept.inkedAreas) {
-        addQuad(toRect(inked), output_, {.tx = keptShift_.x, .ty = keptShift_.y}, untinted(alpha));
-    }
+    const Matrix toWindow{.tx = keptShift_.x + kept.movedBy.x - keptMargin,
+                          .ty = keptShift_.y + kept.movedBy.y - keptMargin};
+    for (const PixelRect& inked : kept.inkedAreas)
+        addQuad(toRect(inked), keptSize(), toWindow, untinted(alpha));
     drawQuads(kept.texture.get());
 }
 
-// A pixel more than the stage shows, where the window has one, so that a layer laid down less than a pixel
-// off samples what lies there rather than emptiness.
+// On the kept layer's texture: the stage as the window shows it, and the margin around it, where the window
+// has pixels beside the stage. A pixel more, so that a layer laid down less than a pixel off samples what
+// lies there rather than emptiness.
 SDL_Rect SdlPainter::keptArea() const {
-    const SDL_Rect grown{window_.x - 1, window_.y - 1, window_.w + 2, window_.h + 2};
-    const SDL_Rect window{0, 0, static_cast<int>(output_.width), static_cast<int>(output_.height)};
+    const int reach = keptMargin + 1;
+    const SDL_Rect grown{window_.x + keptMargin - reach, window_.y + keptMargin - reach,
+                         window_.w + 2 * reach, window_.h + 2 * reach};
+    const Size size = keptSize();
+    const SDL_Rect texture{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
     SDL_Rect area{};
-    SDL_IntersectRect(&grown, &window, &area);
+    SDL_IntersectRect(&grown, &texture, &area);
     return area;
 }
 

@@ -47,17 +47,22 @@ private:
         int cornerRadius;
     };
 
-    // A drawing kept from frame to frame, and the calls that drew it.
+    // A drawing kept from frame to frame, and the calls that drew it. Its texture has a margin on every side,
+    // so that the drawing may move by a few whole pixels and still be laid down as it was drawn.
     struct KeptLayer {
         TexturePtr texture{nullptr, SDL_DestroyTexture};
         PaintRecord drawn;
-        std::vector<PixelRect> inkedAreas;  // in the window's pixels, where the drawing left anything
-        std::optional<MarkedTiles> opaque;  // the window's tiles through which nothing shows
+        Point movedBy;  // since it was drawn, in whole pixels
+        // In the texture's pixels: where the drawing left anything, and large blocks through which nothing
+        // shows.
+        std::vector<PixelRect> inkedAreas;
+        std::vector<PixelRect> opaqueBlocks;
     };
 
     // What a kept layer being drawn again has been drawn on so far.
     struct KeptInk {
         SDL_Texture* layer;
+        Rect shown;  // where the window's stage lies on it
         MarkedTiles inked;
         MarkedTiles opaque;
     };
@@ -69,6 +74,7 @@ private:
     Target popLayer();
     SDL_Texture* layerAt(std::size_t depth);
     SDL_Rect keptArea() const;
+    Size keptSize() const;
     void cutCorners(const Target& target);
     void drawQuad(SDL_Texture* texture, const Rect& area, Size textureSize, const Matrix& toPixels,
                   SDL_Color tint);
