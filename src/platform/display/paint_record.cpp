@@ -101,7 +101,7 @@ Placement movedBy(Placement placement, Point by) {
 }  // namespace
 
 std::optional<Point> PaintRecord::movedFrom(const PaintRecord& other) const {
-    if (pixelsPerUnit_ != other.pixelsPerUnit_ || quality_ != other.quality_ ||
+    if (pixelsPerUnit_ != other.pixelsPerUnit_ || quality_ != other.quality_ || window_ != other.window_ ||
         steps_.size() != other.steps_.size())
         return std::nullopt;
     std::optional<Point> by;
@@ -138,8 +138,6 @@ std::optional<Point> PaintRecord::movedFrom(const PaintRecord& other) const {
 
 PaintRecord PaintRecord::moved(Point by) const {
     PaintRecord record = *this;
-    record.window_.x += by.x;
-    record.window_.y += by.y;
     for (Step& step : record.steps_) {
         if (auto* picture = std::get_if<PictureStep>(&step))
             picture->placement = movedBy(picture->placement, by);

@@ -43,9 +43,10 @@ public:
 
     bool operator==(const PaintRecord& other) const;
 
-    // The whole pixels by which this record draws what `other` draws, if it draws nothing else.
+    // The whole pixels by which this record draws what `other` draws, if it draws nothing else and was made
+    // for the same window.
     std::optional<Point> movedFrom(const PaintRecord& other) const;
-    // The same calls, `by` pixels away.
+    // The same calls, `by` pixels away, as made for the same window.
     PaintRecord moved(Point by) const;
 
 private:
