@@ -292,6 +292,21 @@ TEST_F(Drawing, AKeptNodeMovedByWholePixelsShowsAsIfDrawnThere) {
     EXPECT_EQ(colorAt(2, 2), blue) << "moved too far to be laid down as it was drawn";
 }
 
+// Between two pixels, a kept drawing takes one of them wholly rather than being smeared over both.
+TEST_F(Drawing, AKeptNodeIsLaidDownOnWholePixels) {
+    FilledRect back(stage, {0, 0, 2048, 1536}, {blue});
+    Node kept(stage);
+    kept.keptWhileItMoves = true;
+    FilledRect line(kept, {0, 400, 400, 4}, {red});  // a pixel high
+    for (const double y : {2.0, 6.0, -2.0}) {        // half a pixel off
+        kept.y = y;
+        const std::uint32_t above = colorAt(200, static_cast<int>(398 + y));
+        const std::uint32_t below = colorAt(200, static_cast<int>(402 + y));
+        EXPECT_TRUE((above == red && below == blue) || (above == blue && below == red))
+            << "at y " << y << ": " << std::hex << above << " over " << below;
+    }
+}
+
 TEST(StageFit, ShowsMoreUpToSixteenByNineAndBlackBarsBeyond) {
     EXPECT_EQ(Stage({600, 800}).shownArea(), (Rect{0, 0, 2048, 1536}));
 

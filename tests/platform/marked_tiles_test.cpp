@@ -72,6 +72,32 @@ TEST(MarkedTiles, OnlyTilesWhollyInsideTheAreaAreAskedAbout) {
         << "the last column and row cut short";
 }
 
+// A 24 x 16 picture of 8-pixel tiles, all of one pixel but for a few.
+Picture pictureWith(Picture::Pixel everywhere, std::initializer_list<Point> others, Picture::Pixel other) {
+    Picture picture(24, 16);
+    std::ranges::fill(picture.editPixels(), everywhere);
+    for (const Point place : others)
+        picture.editPixels()[static_cast<std::size_t>(place.y * 24 + place.x)] = other;
+    return picture;
+}
+
+TEST(MarkedTiles, TilesAreMarkedWithinAPixelOfWhatSmoothingCouldCarry) {
+    constexpr Picture::Pixel opaque = 0xFF102030;
+    constexpr Picture::Pixel faint = 0x01010101;
+    EXPECT_EQ(asRects(MarkedTiles::nearInk(pictureWith(0, {{7, 7}}, faint), 8).marked()),
+              (std::vector<Rect>{{0, 0, 16, 16}}))
+        << "a corner pixel reaches the three tiles beside it";
+    EXPECT_EQ(asRects(MarkedTiles::nearInk(pictureWith(0, {{12, 4}}, faint), 8).marked()),
+              (std::vector<Rect>{{8, 0, 8, 8}}));
+
+    const MarkedTiles seeThrough =
+        MarkedTiles::nearSeeThrough(pictureWith(opaque, {{9, 3}, {23, 15}}, faint), 8);
+    EXPECT_EQ(asRects(seeThrough.marked()), (std::vector<Rect>{{8, 0, 8, 8}, {16, 8, 8, 8}}));
+    EXPECT_EQ(asRects(seeThrough.unmarked().marked()),
+              (std::vector<Rect>{{0, 0, 8, 8}, {16, 0, 8, 8}, {0, 8, 16, 8}}))
+        << "the tiles through which nothing shows";
+}
+
 TEST(MarkedTiles, BlocksLeaveOutRaggedEdgesAndStrayTiles) {
     // Two full rows, with a tile hanging below the first column and one alone in the corner.
     const MarkedTiles tiles = gridMarking({{0, 0, 35, 20}, {0, 20, 1, 1}, {34, 24, 1, 1}});

@@ -93,15 +93,13 @@ void Node::draw(Painter& painter, const Placement& parentPlacement) const {
     const double shown = parentPlacement.alpha * std::min(alpha, 1.0);
     Matrix toPixels = parentPlacement.toPixels * toParent();
     // Kept, it is drawn where its own motion, rounded to whole pixels, takes it, so that the drawing stays
-    // the same while it moves within a pixel. Half a pixel rounds down, so that a layer laid down that far
-    // off still covers the pixels along its far edges.
-    const Point moved{toPixels.tx - parentPlacement.toPixels.tx, toPixels.ty - parentPlacement.toPixels.ty};
-    const auto offWhole = [](double place) { return place - std::ceil(place - 0.5); };
-    const Point shift{offWhole(moved.x), offWhole(moved.y)};
-    const bool kept = keptWhileItMoves && painter.beginKept(this, shift);
+    // the same while it moves within a pixel, and shows as crisp wherever it is.
+    const bool kept = keptWhileItMoves && painter.beginKept(this);
     if (kept) {
-        toPixels.tx -= shift.x;
-        toPixels.ty -= shift.y;
+        const Point moved{toPixels.tx - parentPlacement.toPixels.tx,
+                          toPixels.ty - parentPlacement.toPixels.ty};
+        toPixels.tx += std::round(moved.x) - moved.x;
+        toPixels.ty += std::round(moved.y) - moved.y;
     }
     const bool asOne = !kept && fadesAsOne && shown < 1 && painter.beginGroup();
     const Placement placement{toPixels, asOne || kept ? 1.0 : shown};

@@ -51,9 +51,9 @@ void PaintRecord::endGroup(double alpha) {
     steps_.emplace_back(GroupEnd{alpha});
 }
 
-bool PaintRecord::beginKept(const void* id, Point shift) {
+bool PaintRecord::beginKept(const void* id) {
     if (std::exchange(keeping_, true)) return false;
-    steps_.emplace_back(KeptStep{id, shift});
+    steps_.emplace_back(KeptStep{id});
     return true;
 }
 
@@ -155,7 +155,7 @@ void PaintRecord::replay(Painter& painter, Kept kept) const {
         [&](const MaskEnd&) { painter.endMask(); },
         [&](const GroupStep&) { painter.beginGroup(); },
         [&](const GroupEnd& step) { painter.endGroup(step.alpha); },
-        [&](const KeptStep& step) { painter.beginKept(step.id, step.shift); },
+        [&](const KeptStep& step) { painter.beginKept(step.id); },
         [&](const KeptEnd& step) { painter.endKept(step.alpha); },
     };
     bool inside = false;

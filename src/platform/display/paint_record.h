@@ -27,7 +27,7 @@ public:
     void endMask() override;
     bool beginGroup() override;
     void endGroup(double alpha) override;
-    bool beginKept(const void* id, Point shift) override;
+    bool beginKept(const void* id) override;
     void endKept(double alpha) override;
 
     // Whether replaying makes the calls inside a kept drawing, or leaves them to a painter that draws each
@@ -86,7 +86,6 @@ private:
     };
     struct KeptStep {
         const void* id;
-        Point shift;
 
         bool operator==(const KeptStep&) const = default;
     };

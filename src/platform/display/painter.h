@@ -40,9 +40,9 @@ public:
     virtual void endGroup(double /*alpha*/) {}
 
     // The same, for what changes seldom while it moves: a painter that can keeps the drawing as one picture,
-    // draws it again only when it would look otherwise, and lays it down `shift` pixels from where it was
-    // drawn. One that cannot answers false, and the caller draws as it would without.
-    virtual bool beginKept(const void* /*id*/, Point /*shift*/) { return false; }
+    // draws it again only when it would look otherwise, and lays it down pixel for pixel. One that cannot
+    // answers false, and the caller draws as it would without.
+    virtual bool beginKept(const void* /*id*/) { return false; }
     virtual void endKept(double /*alpha*/) {}
 };
 

@@ -4,6 +4,34 @@
 #include <cmath>
 
 namespace brambleroo {
+namespace {
+
+// Marks the tiles within a pixel of each pixel that `matches`, a row's run of such pixels at a time.
+MarkedTiles tilesNear(const Picture& picture, int tileSide, bool (*matches)(Picture::Pixel)) {
+    MarkedTiles tiles(picture.width(), picture.height(), tileSide);
+    const auto pixels = picture.pixels();
+    const int width = picture.width();
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto row = pixels.subspan(static_cast<std::size_t>(y) * width, width);
+        for (int x = 0; x < width; ++x) {
+            if (!matches(row[x])) continue;
+            const int start = x;
+            while (x + 1 < width && matches(row[x + 1])) ++x;
+            tiles.markTouched({start - 1, y - 1, x - start + 3, 3});
+        }
+    }
+    return tiles;
+}
+
+}  // namespace
+
+MarkedTiles MarkedTiles::nearInk(const Picture& picture, int tileSide) {
+    return tilesNear(picture, tileSide, [](Picture::Pixel pixel) { return pixel != 0; });
+}
+
+MarkedTiles MarkedTiles::nearSeeThrough(const Picture& picture, int tileSide) {
+    return tilesNear(picture, tileSide, [](Picture::Pixel pixel) { return pixel >> 24 != 0xFF; });
+}
 
 MarkedTiles::MarkedTiles(int width, int height, int tileSide)
     : side_(tileSide),
@@ -40,20 +68,10 @@ void MarkedTiles::markEach(const Rect& area, const std::function<bool(const Rect
     }
 }
 
-void MarkedTiles::add(const MarkedTiles& other) {
-    for (std::size_t index = 0; index < marks_.size(); ++index)
-        marks_[index] = marks_[index] || other.marks_[index];
-}
-
-bool MarkedTiles::anyTouched(const Rect& area) const {
-    const int endColumn = std::min(static_cast<int>(std::ceil(area.right() / side_)), columns_);
-    const int endRow = std::min(static_cast<int>(std::ceil(area.bottom() / side_)), rows_);
-    for (int row = std::max(static_cast<int>(area.y / side_), 0); row < endRow; ++row) {
-        for (int column = std::max(static_cast<int>(area.x / side_), 0); column < endColumn; ++column) {
-            if (isMarked(column, row)) return true;
-        }
-    }
-    return false;
+MarkedTiles MarkedTiles::unmarked() const {
+    MarkedTiles others = *this;
+    others.marks_.flip();
+    return others;
 }
 
 namespace {

@@ -14,6 +14,12 @@ class MarkedTiles {
 public:
     MarkedTiles(int width, int height, int tileSide);
 
+    // The tiles that smoothing may carry ink into: those within a pixel of a pixel that holds any.
+    static MarkedTiles nearInk(const Picture& picture, int tileSide);
+    // The tiles within a pixel of a pixel that is not wholly opaque. Wherever the picture is laid down less
+    // than a pixel off, nothing shows through the others.
+    static MarkedTiles nearSeeThrough(const Picture& picture, int tileSide);
+
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -21,9 +27,7 @@ public:
     void markTouched(const PixelRect& area);
     // Marks each tile, whole or cut short by the edge, that lies inside the area and that `counts`.
     void markEach(const Rect& area, const std::function<bool(const Rect& tile)>& counts);
-    void add(const MarkedTiles& other);  // of the same size
-    // Whether any tile the area reaches into is marked. All of it must lie inside.
-    bool anyTouched(const Rect& area) const;
+    MarkedTiles unmarked() const;  // the others
 
     // The same tiles as a few large blocks: what a ragged edge or a stray tile adds is left out. Each block
     // is the largest left, down to one of `smallest` tiles.

@@ -59,15 +59,6 @@ Picture cornerCoverage(int radius) {
     return corner;
 }
 
-// The pixels that smoothing may reach from an area, within the clip.
-PixelRect touchedPixels(const Rect& area, const SDL_Rect& clip) {
-    const int left = std::max(static_cast<int>(std::floor(area.x)) - 1, clip.x);
-    const int top = std::max(static_cast<int>(std::floor(area.y)) - 1, clip.y);
-    const int right = std::min(static_cast<int>(std::ceil(area.right())) + 1, clip.x + clip.w);
-    const int bottom = std::min(static_cast<int>(std::ceil(area.bottom())) + 1, clip.y + clip.h);
-    return {left, top, right - left, bottom - top};
-}
-
 // A piece of the area, mapped back into it, may stray past it by a rounding error, and a texture coordinate
 // the least bit outside the texture would fail the whole draw.
 Rect heldTo(const Rect& area, const Rect& piece) {
@@ -137,21 +128,16 @@ void SdlPainter::drawKeptDrawingsAnew() {
         const Size size = keptSize();
         const int width = static_cast<int>(size.width);
         const int height = static_cast<int>(size.height);
-        if (!kept.texture)
+        if (!kept.texture) {
             kept.texture = makeTexture(renderer_.get(), width, height, SDL_TEXTUREACCESS_TARGET);
-        const Rect shown = toRect(window_);
-        KeptInk ink{kept.texture.get(),
-                    {shown.x + keptMargin, shown.y + keptMargin, shown.width, shown.height},
-                    {width, height, tileSide},
-                    {width, height, tileSide}};
-        keptInk_ = &ink;
+            // Laid down pixel for pixel, where smoothing would only cost more.
+            SDL_SetTextureScaleMode(kept.texture.get(), SDL_ScaleModeNearest);
+        }
         targets_.clear();
         pushLayer(kept.texture.get(), keptArea());
         drawing.drawing.moved({keptMargin, keptMargin}).replay(*this);
         targets_.clear();
-        keptInk_ = nullptr;
-        kept.inkedAreas = ink.inked.marked();
-        kept.opaqueBlocks = ink.opaque.blocks(smallestHiddenBlock).marked();
+        findInkAndCover(kept, width, height);
         kept.movedBy = {};
         std::swap(kept.drawn, drawing.drawing);
     }
@@ -171,6 +157,23 @@ void SdlPainter::hideWhatKeptLayersToComeCover() {
             hidden_->markEach(onTheWindow, [](const Rect&) { return true; });
         }
     }
+}
+
+// Read back from what was drawn, so that every call inside the layer counts, and ink that only several
+// pictures together make opaque hides what lies beneath it too. The layer is drawn again only when what it
+// shows changes, so this is seldom.
+void SdlPainter::findInkAndCover(KeptLayer& kept, int width, int height) {
+    Picture drawn(width, height);
+    SDL_SetRenderTarget(renderer_.get(), kept.texture.get());
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, drawn.editPixels().data(),
+                             width * 4) != 0) {
+        kept.inkedAreas = {{0, 0, width, height}};
+        kept.opaqueBlocks.clear();
+        return;
+    }
+    kept.inkedAreas = MarkedTiles::nearInk(drawn, tileSide).marked();
+    kept.opaqueBlocks =
+        MarkedTiles::nearSeeThrough(drawn, tileSide).unmarked().blocks(smallestHiddenBlock).marked();
 }
 
 Size SdlPainter::keptSize() const {
@@ -200,22 +203,6 @@ void SdlPainter::drawPicture(const Picture& picture, const Placement& placement,
     for (const PixelRect& area : texture.inkedAreas())
         addQuad(toRect(area), size, toPixels, untinted(placement.alpha));
     drawQuads(texture.get());
-    if (keptInk_ && targets_.back().layer == keptInk_->layer && placement.alpha == 1)
-        markOpaque(texture, toPixels);
-}
-
-// A tile counts only if the picture covers it wholly however the layer is laid down, less than a pixel off.
-void SdlPainter::markOpaque(const PictureTexture& texture, const Matrix& toPixels) {
-    const std::optional<Matrix> fromPixels = toPixels.inverted();
-    if (!fromPixels) return;
-    const Rect drawn = toPixels.map(toRect(texture.ink()));
-    const Rect& shown = keptInk_->shown;
-    const double left = std::max(drawn.x, shown.x);
-    const double top = std::max(drawn.y, shown.y);
-    const Rect covered{left, top, std::min(drawn.right(), shown.right()) - left,
-                       std::min(drawn.bottom(), shown.bottom()) - top};
-    keptInk_->opaque.markEach(
-        covered, [&](const Rect& tile) { return texture.isOpaqueWithin(fromPixels->map(tile.grown(1))); });
 }
 
 void SdlPainter::fillRect(const Rect& rect, Color color, const Placement& placement) {
@@ -248,9 +235,8 @@ void SdlPainter::endGroup(double alpha) {
 }
 
 // The drawing itself was brought up to date before the frame.
-bool SdlPainter::beginKept(const void* id, Point shift) {
+bool SdlPainter::beginKept(const void* id) {
     keptId_ = id;
-    keptShift_ = shift;
     return true;
 }
 
@@ -259,25 +245,16 @@ void SdlPainter::endKept(double alpha) {
     hideWhatKeptLayersToComeCover();
     // Laid down whole, a layer the size of the window would cost as much again as all that lies beneath.
     const KeptLayer& kept = kept_.at(keptId_);
-    const Matrix toWindow{.tx = keptShift_.x + kept.movedBy.x - keptMargin,
-                          .ty = keptShift_.y + kept.movedBy.y - keptMargin};
+    const Matrix toWindow{.tx = kept.movedBy.x - keptMargin, .ty = kept.movedBy.y - keptMargin};
     for (const PixelRect& inked : kept.inkedAreas)
         addQuad(toRect(inked), keptSize(), toWindow, untinted(alpha));
     drawQuads(kept.texture.get());
 }
 
 // On the kept layer's texture: the stage as the window shows it, and the margin around it, where the window
-// has pixels beside the stage. A pixel more, so that a layer laid down less than a pixel off samples what
-// lies there rather than emptiness.
+// has pixels beside the stage.
 SDL_Rect SdlPainter::keptArea() const {
-    const int reach = keptMargin + 1;
-    const SDL_Rect grown{window_.x + keptMargin - reach, window_.y + keptMargin - reach,
-                         window_.w + 2 * reach, window_.h + 2 * reach};
-    const Size size = keptSize();
-    const SDL_Rect texture{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)};
-    SDL_Rect area{};
-    SDL_IntersectRect(&grown, &texture, &area);
-    return area;
+    return {window_.x, window_.y, window_.w + 2 * keptMargin, window_.h + 2 * keptMargin};
 }
 
 void SdlPainter::aim() {
@@ -352,7 +329,6 @@ void SdlPainter::addWholeQuad(const Rect& area, Size textureSize, const Matrix& 
             {static_cast<float>(x / textureSize.width), static_cast<float>(y / textureSize.height)}};
     };
     const int first = static_cast<int>(vertices_.size());
-    if (keptInk_) keptInk_->inked.markTouched(touchedPixels(toPixels.map(area), targets_.back().clip));
     vertices_.insert(vertices_.end(), {vertex(area.x, area.y), vertex(area.right(), area.y),
                                        vertex(area.right(), area.bottom()), vertex(area.x, area.bottom())});
     for (const int corner : {0, 1, 2, 0, 2, 3}) quadCorners_.push_back(first + corner);

@@ -35,7 +35,7 @@ public:
     void endMask() override;
     bool beginGroup() override;
     void endGroup(double alpha) override;
-    bool beginKept(const void* id, Point shift) override;
+    bool beginKept(const void* id) override;
     void endKept(double alpha) override;
 
 private:
@@ -59,15 +59,8 @@ private:
         std::vector<PixelRect> opaqueBlocks;
     };
 
-    // What a kept layer being drawn again has been drawn on so far.
-    struct KeptInk {
-        SDL_Texture* layer;
-        Rect shown;  // where the window's stage lies on it
-        MarkedTiles inked;
-        MarkedTiles opaque;
-    };
-
     void drawKeptDrawingsAnew();  // those that would look otherwise
+    void findInkAndCover(KeptLayer& kept, int width, int height);
     void hideWhatKeptLayersToComeCover();
     void aim();
     void pushLayer(SDL_Texture* layer, const SDL_Rect& clip, const Rect& maskArea = {}, int cornerRadius = 0);
@@ -80,7 +73,6 @@ private:
                   SDL_Color tint);
     void addQuad(const Rect& area, Size textureSize, const Matrix& toPixels, SDL_Color tint);
     void addWholeQuad(const Rect& area, Size textureSize, const Matrix& toPixels, SDL_Color tint);
-    void markOpaque(const PictureTexture& texture, const Matrix& toPixels);
     void drawQuads(SDL_Texture* texture);  // those added since the last
 
     RendererPtr renderer_;
@@ -95,8 +87,6 @@ private:
     std::vector<PaintRecord::KeptDrawing> keptInFrame_;
     std::size_t keptLaidDown_ = 0;  // of those, so far in the frame
     const void* keptId_ = nullptr;
-    Point keptShift_;
-    KeptInk* keptInk_ = nullptr;
     // What is drawn straight on the window is left out where a kept layer still to come covers it.
     std::optional<MarkedTiles> hidden_;
     std::map<int, Picture> corners_;  // by radius in pixels

@@ -4,38 +4,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/window/marked_tiles.h"
+
 namespace brambleroo {
 namespace {
 
 // Small enough to leave out the wide empty spaces of a sign hung on ropes, and the soft edges of a picture
 // drawn many times its size; large enough for few quads.
 constexpr int tileSide = 8;
-
-// Marks the tiles within a pixel of each pixel that `matches`, a row's run of such pixels at a time.
-template <class Matches>
-MarkedTiles tilesNear(const Picture& picture, Matches matches) {
-    MarkedTiles tiles(picture.width(), picture.height(), tileSide);
-    const auto pixels = picture.pixels();
-    const int width = picture.width();
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto row = pixels.subspan(static_cast<std::size_t>(y) * width, width);
-        for (int x = 0; x < width; ++x) {
-            if (!matches(row[x])) continue;
-            const int start = x;
-            while (x + 1 < width && matches(row[x + 1])) ++x;
-            tiles.markTouched({start - 1, y - 1, x - start + 3, 3});
-        }
-    }
-    return tiles;
-}
-
-bool isInked(Picture::Pixel pixel) {
-    return pixel != 0;
-}
-
-bool isSeeThrough(Picture::Pixel pixel) {
-    return pixel >> 24 != 0xFF;
-}
 
 }  // namespace
 
@@ -70,12 +46,6 @@ PictureTexture& PictureTexture::of(const Picture& picture, const RendererPtr& re
     return *kept;
 }
 
-bool PictureTexture::isOpaqueWithin(const Rect& area) const {
-    const bool inside = area.x >= 0 && area.y >= 0 && area.right() <= seeThrough_->width() &&
-                        area.bottom() <= seeThrough_->height();
-    return inside && !seeThrough_->anyTouched(area);
-}
-
 const Picture& PictureTexture::halved(const Picture& picture) {
     if (!halved_) halved_ = std::make_unique<Picture>(picture.halved());
     return *halved_;
@@ -88,8 +58,7 @@ void PictureTexture::upload(const Picture& picture) {
     ink_.y = std::max(ink.y - 1, 0);
     ink_.width = std::min(ink.x + ink.width + 1, picture.width()) - ink_.x;
     ink_.height = std::min(ink.y + ink.height + 1, picture.height()) - ink_.y;
-    inkedAreas_ = tilesNear(picture, isInked).marked();
-    seeThrough_ = tilesNear(picture, isSeeThrough);
+    inkedAreas_ = MarkedTiles::nearInk(picture, tileSide).marked();
     halved_.reset();
     stale = false;
 }

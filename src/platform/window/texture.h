@@ -3,11 +3,9 @@
 #include <SDL.h>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/display/picture.h"
-#include "platform/window/marked_tiles.h"
 
 namespace brambleroo {
 
@@ -37,10 +35,6 @@ public:
     // pixels that are transparent, and whose smoothing fetches nothing else, are left out.
     const std::vector<PixelRect>& inkedAreas() const { return inkedAreas_; }
 
-    // Whether nothing shows through the area, in the picture's pixels, even where smoothing fetches the
-    // pixels around it.
-    bool isOpaqueWithin(const Rect& area) const;
-
     // The picture at half size, made when first asked for.
     const Picture& halved(const Picture& picture);
 
@@ -51,7 +45,6 @@ private:
     TexturePtr texture_;
     PixelRect ink_;
     std::vector<PixelRect> inkedAreas_;
-    std::optional<MarkedTiles> seeThrough_;  // the tiles near a pixel that is not wholly opaque
     std::unique_ptr<Picture> halved_;
 };
 
