@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace brambleroo {
@@ -167,13 +168,16 @@ void SdlPainter::findInkAndCover(KeptLayer& kept, int width, int height) {
     SDL_SetRenderTarget(renderer_.get(), kept.texture.get());
     if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, drawn.editPixels().data(),
                              width * 4) != 0) {
-        kept.inkedAreas = {{0, 0, width, height}};
+        kept.seeThroughInk = {{0, 0, 1.0 * width, 1.0 * height}};
         kept.opaqueBlocks.clear();
         return;
     }
-    kept.inkedAreas = MarkedTiles::nearInk(drawn, tileSide).marked();
-    kept.opaqueBlocks =
-        MarkedTiles::nearSeeThrough(drawn, tileSide).unmarked().blocks(smallestHiddenBlock).marked();
+    const MarkedTiles opaque =
+        MarkedTiles::nearSeeThrough(drawn, tileSide).unmarked().blocks(smallestHiddenBlock);
+    kept.opaqueBlocks = opaque.marked();
+    kept.seeThroughInk.clear();
+    for (const PixelRect& inked : MarkedTiles::nearInk(drawn, tileSide).marked())
+        std::ranges::copy(opaque.outsideMarked(toRect(inked)), std::back_inserter(kept.seeThroughInk));
 }
 
 Size SdlPainter::keptSize() const {
@@ -246,9 +250,17 @@ void SdlPainter::endKept(double alpha) {
     // Laid down whole, a layer the size of the window would cost as much again as all that lies beneath.
     const KeptLayer& kept = kept_.at(keptId_);
     const Matrix toWindow{.tx = kept.movedBy.x - keptMargin, .ty = kept.movedBy.y - keptMargin};
-    for (const PixelRect& inked : kept.inkedAreas)
-        addQuad(toRect(inked), keptSize(), toWindow, untinted(alpha));
+    const auto layDown = [&](const Rect& area) { addQuad(area, keptSize(), toWindow, untinted(alpha)); };
+    std::ranges::for_each(kept.seeThroughInk, layDown);
+    // At full strength nothing shows through the opaque blocks, so they replace what lies beneath, which
+    // costs less than blending over it.
+    if (alpha == 1) {
+        drawQuads(kept.texture.get());
+        SDL_SetTextureBlendMode(kept.texture.get(), SDL_BLENDMODE_NONE);
+    }
+    for (const PixelRect& block : kept.opaqueBlocks) layDown(toRect(block));
     drawQuads(kept.texture.get());
+    SDL_SetTextureBlendMode(kept.texture.get(), premultipliedBlending());
 }
 
 // On the kept layer's texture: the stage as the window shows it, and the margin around it, where the window

@@ -53,10 +53,10 @@ private:
         TexturePtr texture{nullptr, SDL_DestroyTexture};
         PaintRecord drawn;
         Point movedBy;  // since it was drawn, in whole pixels
-        // In the texture's pixels: where the drawing left anything, and large blocks through which nothing
-        // shows.
-        std::vector<PixelRect> inkedAreas;
+        // In the texture's pixels: large blocks through which nothing shows, and the rest of where the
+        // drawing left anything.
         std::vector<PixelRect> opaqueBlocks;
+        std::vector<Rect> seeThroughInk;
     };
 
     void drawKeptDrawingsAnew();  // those that would look otherwise
