@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <utility>
+
+#include "platform/core/trace.h"
 
 namespace brambleroo {
 namespace {
@@ -348,8 +351,12 @@ void SdlPainter::addWholeQuad(const Rect& area, Size textureSize, const Matrix& 
 
 void SdlPainter::drawQuads(SDL_Texture* texture) {
     if (vertices_.empty()) return;  // a picture with no ink
-    SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       quadCorners_.data(), static_cast<int>(quadCorners_.size()));
+    const int refused =
+        SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           quadCorners_.data(), static_cast<int>(quadCorners_.size()));
+    // Once: a renderer that refuses one drawing is likely to refuse it in every frame.
+    if (refused != 0 && !std::exchange(refusalTraced_, true))
+        trace(std::string("ALERT: the renderer refused a drawing: ") + SDL_GetError());
     vertices_.clear();
     quadCorners_.clear();
 }

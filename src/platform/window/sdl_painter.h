@@ -92,6 +92,7 @@ private:
     std::map<int, Picture> corners_;  // by radius in pixels
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> quadCorners_;  // three to a triangle, two triangles to a quad
+    bool refusalTraced_ = false;
 };
 
 }  // namespace brambleroo
