@@ -168,6 +168,19 @@ TEST_F(Drawing, FadedAsOneInsideAnotherEachAlphaCountsOnce) {
     EXPECT_EQ(colorAt(1100, 800), halfRed);
 }
 
+// The largest difference in any colour channel of any pixel.
+int worstDifference(const Picture& one, const Picture& other) {
+    int worst = 0;
+    for (std::size_t index = 0; index < one.pixels().size(); ++index) {
+        for (const int shift : {0, 8, 16}) {
+            const int a = (one.pixels()[index] >> shift) & 0xFF;
+            const int b = (other.pixels()[index] >> shift) & 0xFF;
+            worst = std::max(worst, std::abs(a - b));
+        }
+    }
+    return worst;
+}
+
 // Half-faded overlapping squares, and a smoothed picture that is half see-through, over blue.
 TEST_F(Drawing, AKeptNodeLooksAsIfDrawnDirectlyWhereverItMovesByWholePixels) {
     FilledRect back(stage, {0, 0, 2048, 1536}, {blue});
@@ -185,15 +198,35 @@ TEST_F(Drawing, AKeptNodeLooksAsIfDrawnDirectlyWhereverItMovesByWholePixels) {
         layer.keptWhileItMoves = true;
         window.capture(stage);  // the next frame leaves out what the kept drawing covered in this one
         const Picture kept = window.capture(stage);
-        int worst = 0;
-        for (std::size_t index = 0; index < direct.pixels().size(); ++index) {
-            for (const int shift : {0, 8, 16}) {
-                const int one = (direct.pixels()[index] >> shift) & 0xFF;
-                const int other = (kept.pixels()[index] >> shift) & 0xFF;
-                worst = std::max(worst, std::abs(one - other));
-            }
-        }
-        EXPECT_LE(worst, 1) << "at y " << y;
+        EXPECT_LE(worstDifference(direct, kept), 1) << "at y " << y;
+    }
+}
+
+// A kept node that holds a half-faded group and a mask, each a fraction of a pixel off, over blue. Kept, the
+// node is laid down at the whole pixel that its own motion rounds to, and must look there as if drawn
+// directly, the group and the mask drawn aside inside it.
+TEST_F(Drawing, GroupsAndMasksInsideAKeptNodeLookAsIfDrawnDirectly) {
+    FilledRect back(stage, {0, 0, 2048, 1536}, {blue});
+    Node holder(stage);
+    OverlappingPictures pictures(holder);
+    pictures.layer.fadesAsOne = true;
+    pictures.layer.x = 2;  // half a pixel
+    Node masked(holder);
+    masked.mask = RoundedRect{{100, 1100, 1800, 300}, 100};
+    masked.y = 1;
+    FilledRect inTheMask(masked, {0, 1000, 2048, 536}, {white});
+
+    // Where the kept node is asked to be, and the whole pixel, in units, at which it is laid down.
+    for (const auto& [asked, laidDown] :
+         {std::pair{0.0, 0.0}, {8.0, 8.0}, {-12.0, -12.0}, {5.0, 4.0}, {-7.0, -8.0}}) {
+        holder.keptWhileItMoves = false;
+        holder.y = laidDown;
+        const Picture direct = window.capture(stage);
+        holder.keptWhileItMoves = true;
+        holder.y = asked;
+        window.capture(stage);  // the next frame leaves out what the kept drawing covered in this one
+        const Picture kept = window.capture(stage);
+        EXPECT_LE(worstDifference(direct, kept), 1) << "asked at y " << asked;
     }
 }
 

@@ -227,7 +227,7 @@ void SdlPainter::beginMask(const RoundedRect& mask, const Placement& placement) 
 void SdlPainter::endMask() {
     cutCorners(targets_.back());
     const Target masked = popLayer();
-    drawQuad(masked.layer, toRect(masked.clip), output_, {}, untinted());
+    drawQuad(masked.layer, toRect(masked.clip), keptSize(), {}, untinted());
 }
 
 bool SdlPainter::beginGroup() {
@@ -238,7 +238,7 @@ bool SdlPainter::beginGroup() {
 
 void SdlPainter::endGroup(double alpha) {
     const Target group = popLayer();
-    drawQuad(group.layer, toRect(group.clip), output_, {}, untinted(alpha));
+    drawQuad(group.layer, toRect(group.clip), keptSize(), {}, untinted(alpha));
 }
 
 // The drawing itself was brought up to date before the frame.
@@ -293,10 +293,12 @@ SdlPainter::Target SdlPainter::popLayer() {
     return top;
 }
 
+// As large as a kept layer, since a mask or a group may be drawn aside inside one, margin and all.
 SDL_Texture* SdlPainter::layerAt(std::size_t depth) {
+    const Size size = keptSize();
     while (depth >= layers_.size()) {
-        layers_.push_back(makeTexture(renderer_.get(), static_cast<int>(output_.width),
-                                      static_cast<int>(output_.height), SDL_TEXTUREACCESS_TARGET));
+        layers_.push_back(makeTexture(renderer_.get(), static_cast<int>(size.width),
+                                      static_cast<int>(size.height), SDL_TEXTUREACCESS_TARGET));
     }
     return layers_[depth].get();
 }
