@@ -12,6 +12,9 @@ Overlay::Overlay(Node& parent, Timeline& timeline, PicturePtr exitButtonImage, s
                    oneLine(mastheadPanelSize.width, mastheadPanelSize.height), "LOADING...") {
     initialScreenSprite_.moveTo(mastheadPanelStart);
     exitButton_.armOnce({.afterRegrow = std::move(close)});
+    // Its pages change only at a press, a reply or a step of the news, while the game beneath moves on:
+    // drawn again each frame, they cost more than a run.
+    keptWhileItMoves = true;
 }
 
 void Overlay::startLoginPage(MainPageContext context, GameSync& sync) {

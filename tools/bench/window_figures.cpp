@@ -9,6 +9,7 @@
 #include "platform/window/frame_loop.h"
 #include "playtest/bot.h"
 #include "protocol/environment.h"
+#include "shell/loading_screen.h"
 #include "support/child_process.h"
 #include "support/running_arcade.h"
 
@@ -103,6 +104,60 @@ RunCores measureRun(Report& report, Window& window, Driver& driver, double empty
     return {playing.cores(), paused};
 }
 
+// Runs frames until `holds` answers true, and `frames` more after that.
+void runUntil(Window& window, Driver& driver, const std::function<bool()>& holds, int frames = 0) {
+    Stretch stretch;
+    runWhile(window, driver, stretch, [&] { return !holds(); });
+    runFrames(window, driver, frames);
+}
+
+bool screenStands(const Driver& driver, LoadState screen) {
+    const LoadingScreen& loading = driver.app.root.loadingScreen;
+    return loading.currentState() == screen && !loading.switching();
+}
+
+// From the game over back to the main menu, past the arcade's push picture that a run may bring.
+void returnToMenu(Window& window, Driver& driver) {
+    if (driver.findControl("pushNotificationCloseButtonSprite")) {
+        driver.tap("pushNotificationCloseButtonSprite");
+        runFrames(window, driver, frameRate);
+    }
+    driver.tap("exitButton");
+    runUntil(
+        window, driver, [&] { return menuTakesPresses(driver) && driver.findControl("menuOptions"); },
+        frameRate);
+}
+
+// Once the columns have risen, only the scenery and the arrows move.
+double shopCores(Window& window, Driver& driver) {
+    driver.tap("menuOptions");
+    runUntil(
+        window, driver, [&] { return screenStands(driver, LoadState::optionsmenu); }, 2 * frameRate);
+    const double cores = runFrames(window, driver, measuredFrames).cores();
+    driver.tap("omExitButton");
+    runUntil(
+        window, driver, [&] { return menuTakesPresses(driver); }, frameRate);
+    return cores;
+}
+
+// Signed in by presses and typing, as a player does, once the page's game box and news have come.
+double mainPageCores(Window& window, Driver& driver, const RunningArcade& arcade) {
+    const std::string name = "Bench";
+    const std::string password = "hedgerow-42";
+    arcade.caller().createAccount(name, password);
+    driver.tap("menuAchievements");
+    runUntil(
+        window, driver, [&] { return driver.findControl("loginPageLoginButton") != nullptr; }, frameRate);
+    driver.tap("loginPageUsernameTextInput");
+    driver.type(name);
+    driver.tap("loginPagePasswordTextInput");
+    driver.type(password);
+    driver.tap("loginPageLoginButton");
+    runUntil(
+        window, driver, [&] { return driver.findText("GAME STATS") != nullptr; }, 3 * frameRate);
+    return runFrames(window, driver, measuredFrames).cores();
+}
+
 }  // namespace
 
 void measureWindow(Report& report) {
@@ -135,10 +190,16 @@ void measureWindow(Report& report) {
     runFrames(*window, *driver, 4 * frameRate);  // the menu fades in, then the landscape one layer at a time
     const double menu = runFrames(*window, *driver, measuredFrames).cores();
     const RunCores run = measureRun(report, *window, *driver, emptyWindowMemory);
+    returnToMenu(*window, *driver);
+    const double shop = shopCores(*window, *driver);
+    const double mainPage = mainPageCores(*window, *driver, arcade);
 
     report.note("CPU of a bare loop, 1280 x 720 at 30 frames a second", bare, "cores");
     report.note("CPU in a run", run.playing, "cores");
     report.atMost("CPU in the main menu, at most a run's", menu, "cores", run.playing);
+    report.atMost("CPU in the shop, at most a run's", shop, "cores", run.playing);
+    report.atMost("CPU on the arcade's main page, signed in, at most a run's", mainPage, "cores",
+                  run.playing);
     report.atMost("CPU while paused, at most a quarter of the bare loop's", run.paused, "cores", bare / 4);
 }
 
