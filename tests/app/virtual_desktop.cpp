@@ -1,10 +1,12 @@
 #include "app/virtual_desktop.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
 #include "platform/files/disk.h"
+#include "support/wait_until.h"
 
 namespace brambleroo {
 
@@ -15,6 +17,7 @@ VirtualDesktop::VirtualDesktop(WindowSize size)
       display_(":" + server_.readLine().value()) {}
 
 VirtualDesktop::~VirtualDesktop() {
+    if (windowManager_) windowManager_->stop(SIGTERM);
     server_.stop(SIGTERM);  // so that it takes its socket with it
 }
 
@@ -25,8 +28,51 @@ Environment VirtualDesktop::environment() const {
             {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent"}};
 }
 
+bool VirtualDesktop::manageWindows() {
+    if (ChildProcess({"openbox", "--version"}).wait() != 0) return false;
+    windowManager_.emplace(std::vector<std::string>{"openbox"}, environment());
+    waitUntil("the window manager", [this] {
+        const auto answer = outputOf({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
+        return answer && answer->find("window id") != std::string::npos;
+    });
+    return true;
+}
+
 void VirtualDesktop::focusWindow(const std::string& title) {
     xdotool({"search", "--onlyvisible", "--name", title, "windowfocus", "--sync"});
+}
+
+void VirtualDesktop::moveWindow(const std::string& title, int x, int y) {
+    xdotool({"search", "--onlyvisible", "--name", title, "windowmove", "--sync", std::to_string(x),
+             std::to_string(y)});
+}
+
+void VirtualDesktop::resizeWindow(const std::string& title, WindowSize size) {
+    xdotool({"search", "--onlyvisible", "--name", title, "windowsize", "--sync", std::to_string(size.width),
+             std::to_string(size.height)});
+}
+
+std::optional<DesktopArea> VirtualDesktop::windowPlace(const std::string& title) const {
+    const auto answer = outputOf({"xwininfo", "-name", title});
+    if (!answer) return std::nullopt;
+    const auto number = [&](const std::string& label) {
+        const std::size_t at = answer->find(label);
+        if (at == std::string::npos) throw std::runtime_error("xwininfo says no " + label + ": " + *answer);
+        return std::stoi(answer->substr(at + label.size()));
+    };
+    return DesktopArea{number("Absolute upper-left X:"),
+                       number("Absolute upper-left Y:"),
+                       {number("Width:"), number("Height:")}};
+}
+
+WindowBorders VirtualDesktop::windowFrame(const std::string& title) const {
+    const std::string answer = outputOf({"xprop", "-name", title, "_NET_FRAME_EXTENTS"}).value_or("");
+    WindowBorders frame;
+    const std::size_t values = answer.find('=');
+    if (values == std::string::npos || std::sscanf(answer.c_str() + values, "= %d, %d, %d, %d", &frame.left,
+                                                   &frame.right, &frame.top, &frame.bottom) != 4)
+        return {};
+    return frame;
 }
 
 void VirtualDesktop::click(Point place) {
@@ -55,6 +101,12 @@ void VirtualDesktop::xdotool(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "xdotool");
     ChildProcess tool(arguments, environment());
     if (tool.wait() != 0) throw std::runtime_error("xdotool failed: " + tool.errors());
+}
+
+std::optional<std::string> VirtualDesktop::outputOf(const std::vector<std::string>& command) const {
+    ChildProcess tool(command, environment());
+    if (tool.wait() != 0) return std::nullopt;
+    return tool.output();
 }
 
 }  // namespace brambleroo

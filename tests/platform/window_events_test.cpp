@@ -6,6 +6,7 @@
 
 #include "platform/display/filled_rect.h"
 #include "platform/window/frame_loop.h"
+#include "support/desktop_area_printer.h"
 
 namespace brambleroo {
 namespace {
@@ -117,13 +118,21 @@ TEST_F(Windowing, TypingPastingAndEditingKeysReachTheKeyboard) {
     EXPECT_THAT(keys, ElementsAre(EditKey::tab, EditKey::backTab, EditKey::enter));
 }
 
-TEST_F(Windowing, F11FillsTheScreenAndGivesTheWindowBack) {
+TEST_F(Windowing, F11FillsTheScreenAndGivesBackThePlayersWindow) {
     SDL_Window* shown = SDL_RenderGetWindow(window.renderer());
     const auto filling = [&] {
         return (SDL_GetWindowFlags(shown) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
     };
+    const auto place = [&] {
+        DesktopArea area;
+        SDL_GetWindowPosition(shown, &area.x, &area.y);
+        SDL_GetWindowSize(shown, &area.size.width, &area.size.height);
+        return area;
+    };
     SDL_Event held = key(SDLK_F11);
     held.key.repeat = 1;
+    SDL_SetWindowSize(shown, 800, 300);  // as the player left it, smaller than it was made
+    SDL_SetWindowPosition(shown, 40, 30);
 
     heardAfter({key(SDLK_F11)});
     EXPECT_TRUE(filling());
@@ -131,7 +140,7 @@ TEST_F(Windowing, F11FillsTheScreenAndGivesTheWindowBack) {
     EXPECT_TRUE(filling()) << "a key held down repeats";
     heardAfter({key(SDLK_F11)});
     EXPECT_FALSE(filling());
-    EXPECT_EQ(window.size(), (Size{1024, 384}));
+    EXPECT_EQ(place(), (DesktopArea{40, 30, {800, 300}}));
 }
 
 TEST_F(Windowing, TheDesktopIsAskedForTextOnlyWhileAFieldWantsIt) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/desktop_area_printer.h"
+
 namespace brambleroo {
 namespace {
 
@@ -25,6 +27,22 @@ TEST(WindowFit, ASizeTooLargeForTheFreeAreaShrinksToTheLargestOfItsShapeThatFits
         EXPECT_EQ(got, fitted) << wanted.width << "x" << wanted.height << " in " << usable.width << "x"
                                << usable.height << ": " << got.width << "x" << got.height;
     }
+}
+
+TEST(WindowFit, AWindowGivenBackKeepsItsPlaceUnlessItsFrameWouldLeaveTheFreeArea) {
+    constexpr DesktopArea usable{0, 24, {1280, 696}};  // a panel above
+    constexpr WindowBorders frame{20, 1, 5, 1};
+    const struct {
+        DesktopArea before;
+        DesktopArea given;
+    } cases[] = {
+        {{301, 220, {800, 450}}, {301, 220, {800, 450}}},  // it fits where it was
+        {{601, 420, {900, 500}}, {379, 215, {900, 500}}},  // half off the screen: it comes back in
+        {{-50, 0, {400, 300}}, {1, 44, {400, 300}}},       // above and left of the free area
+        {{0, 0, {1280, 720}}, {1, 44, {1192, 671}}},       // the full screen's size: fitted as at start
+    };
+    for (const auto& [before, given] : cases)
+        EXPECT_EQ(fitWindowPlace(before, usable, frame), given) << "from " << testing::PrintToString(before);
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/window/sdl_painter.h"
 #include "platform/window/window_fit.h"
 
 namespace brambleroo {
 namespace {
+
+constexpr std::uint32_t framingPatience = 1000;  // milliseconds
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -41,10 +44,10 @@ public:
 };
 
 // The screen less its panels and docks, in the desktop's units.
-std::optional<SDL_Rect> usableArea(int display) {
+std::optional<DesktopArea> usableArea(int display) {
     SDL_Rect area;
     if (SDL_GetDisplayUsableBounds(display, &area) != 0) return std::nullopt;
-    return area;
+    return DesktopArea{area.x, area.y, {area.w, area.h}};
 }
 
 // Nothing where there is no window manager, or one that does not say.
@@ -64,7 +67,7 @@ std::shared_ptr<SDL_Window> openWindow(const std::string& title, WindowSize size
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (mode == Window::Mode::fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (const auto area = usableArea(0); area && mode != Window::Mode::offscreen)
-        size = fitWindow(size, {area->w, area->h}, {});
+        size = fitWindow(size, area->size, {});
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           size.width, size.height, flags);
     if (!window) fail("cannot open an OpenGL window");
@@ -101,19 +104,18 @@ std::optional<WindowSize> WindowSize::parse(std::string_view text) {
 }
 
 Window::Window(const std::string& title, WindowSize size, Mode mode)
-    : wanted_(size),
+    : mode_(mode),
+      wanted_(size),
       window_(openWindow(title, size, mode)),
       renderer_(openRenderer(window_, mode)),
       painter_(std::make_unique<SdlPainter>(renderer_)) {
-    // A desktop frames a new window a moment after it shows, and one without a window manager never does.
-    // The frame is awaited only where it could matter.
+    // The frame of a new window is awaited only where it could matter.
     constexpr WindowBorders thickest{.top = 80, .left = 16, .bottom = 16, .right = 16};
-    constexpr std::uint32_t patience = 1000;  // milliseconds
     if (mode != Mode::windowed) return;
     const auto area = usableArea(SDL_GetWindowDisplayIndex(window_.get()));
     if (!area) return;
-    const bool roomToSpare = fitWindow(wanted_, {area->w, area->h}, thickest) == wanted_;
-    framingEnds_ = SDL_GetTicks() + (roomToSpare ? 0 : patience);
+    const bool roomToSpare = fitWindow(wanted_, area->size, thickest) == wanted_;
+    awaitFraming(roomToSpare ? 0 : framingPatience, true);
 }
 
 Window::~Window() = default;
@@ -126,20 +128,39 @@ void Window::setIcon(const Picture& icon) {
     SDL_FreeSurface(surface);
 }
 
+// A window manager gives a window back in its own time, and SDL may have taken the full screen's size for the
+// windowed one meanwhile: the window is put back only once the desktop has framed it again.
 void Window::toggleFullscreen() {
     const bool leaving = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!leaving && !windowed_)
+        windowed_ = {place(), (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED) != 0};
     SDL_SetWindowFullscreen(window_.get(), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (leaving) fitToScreen();
+    if (leaving) awaitFraming(mode_ == Mode::offscreen ? 0 : framingPatience, false);
+}
+
+void Window::noteReshaped() {
+    if (framing_) framing_->reshaped = true;
 }
 
 void Window::followFraming() {
-    if (!framingEnds_ || (bordersOf(window_.get()).top == 0 && SDL_GetTicks() < *framingEnds_)) return;
-    framingEnds_.reset();
+    if (!framing_) return;
+    const bool framed = framing_->reshaped && bordersOf(window_.get()).top > 0;
+    if (!framed && SDL_GetTicks() < framing_->givenUpAt) return;
+    framing_.reset();
     if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) return;  // F11 came first
+    if (const auto before = std::exchange(windowed_, std::nullopt)) {
+        putBack(*before);
+        return;
+    }
     fitToScreen();
     WindowSize given;
     SDL_GetWindowSize(window_.get(), &given.width, &given.height);
     if (given != wanted_ && reduced) reduced(wanted_, given);
+}
+
+// A desktop frames a window a moment after it shows, and one without a window manager never does.
+void Window::awaitFraming(std::uint32_t patience, bool reshaped) {
+    framing_ = Framing{.givenUpAt = SDL_GetTicks() + patience, .reshaped = reshaped};
 }
 
 void Window::fitToScreen() {
@@ -147,15 +168,34 @@ void Window::fitToScreen() {
     const auto area = usableArea(SDL_GetWindowDisplayIndex(window));
     if (!area) return;
     const WindowBorders borders = bordersOf(window);
-    const WindowSize fitted = fitWindow(wanted_, {area->w, area->h}, borders);
-    WindowSize now;
-    SDL_GetWindowSize(window, &now.width, &now.height);
-    if (fitted == now) return;
+    const WindowSize fitted = fitWindow(wanted_, area->size, borders);
+    if (fitted == place().size) return;
     SDL_SetWindowSize(window, fitted.width, fitted.height);
-    const int roomWidth = area->w - borders.left - borders.right;
-    const int roomHeight = area->h - borders.top - borders.bottom;
+    const int roomWidth = area->size.width - borders.left - borders.right;
+    const int roomHeight = area->size.height - borders.top - borders.bottom;
     SDL_SetWindowPosition(window, area->x + borders.left + (roomWidth - fitted.width) / 2,
                           area->y + borders.top + (roomHeight - fitted.height) / 2);
+}
+
+void Window::putBack(const Windowed& before) {
+    SDL_Window* window = window_.get();
+    if (before.maximised) {
+        SDL_MaximizeWindow(window);
+        return;
+    }
+    const auto area = usableArea(SDL_GetWindowDisplayIndex(window));
+    if (!area) return;
+    const DesktopArea fitted = fitWindowPlace(before.place, *area, bordersOf(window));
+    const DesktopArea now = place();
+    if (fitted.size != now.size) SDL_SetWindowSize(window, fitted.size.width, fitted.size.height);
+    if (fitted.x != now.x || fitted.y != now.y) SDL_SetWindowPosition(window, fitted.x, fitted.y);
+}
+
+DesktopArea Window::place() const {
+    DesktopArea area;
+    SDL_GetWindowPosition(window_.get(), &area.x, &area.y);
+    SDL_GetWindowSize(window_.get(), &area.size.width, &area.size.height);
+    return area;
 }
 
 Size Window::size() const {

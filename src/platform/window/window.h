@@ -28,6 +28,15 @@ struct WindowSize {
     bool operator==(const WindowSize&) const = default;
 };
 
+// A window's picture on the desktop, or the desktop's free area, in the desktop's units.
+struct DesktopArea {
+    int x = 0;
+    int y = 0;
+    WindowSize size;
+
+    bool operator==(const DesktopArea&) const = default;
+};
+
 // Shows a stage. Its size is in the desktop's units; a high-density screen gets its real pixels.
 class Window {
 public:
@@ -43,9 +52,12 @@ public:
     ~Window();
 
     void setIcon(const Picture& icon);
-    // Fills the screen, or gives the windowed size back.
+    // Fills the screen, or leaves it for the window the player had before.
     void toggleFullscreen();
-    // Called between frames. Once the desktop has framed a new window, fits it again with its title bar.
+    // Told of each move and resize that the desktop reports.
+    void noteReshaped();
+    // Called between frames. Once the desktop has framed a new window, fits it again with its title bar; once
+    // it has framed one that left full screen, gives it back its size and place, fitted the same way.
     void followFraming();
 
     // Told once, when the screen had no room for the size asked for.
@@ -64,10 +76,27 @@ public:
     SDL_Renderer* renderer() const { return renderer_.get(); }
 
 private:
-    void fitToScreen();
+    // While the desktop is yet to frame the window.
+    struct Framing {
+        std::uint32_t givenUpAt = 0;  // in SDL's ticks
+        bool reshaped = false;        // by the desktop, since the framing was awaited
+    };
 
+    // The window as the player had it before full screen.
+    struct Windowed {
+        DesktopArea place;
+        bool maximised = false;
+    };
+
+    void awaitFraming(std::uint32_t patience, bool reshaped);
+    void fitToScreen();
+    void putBack(const Windowed& before);
+    DesktopArea place() const;
+
+    Mode mode_;
     WindowSize wanted_;
-    std::optional<std::uint32_t> framingEnds_;  // in SDL's ticks, while a title bar is awaited
+    std::optional<Framing> framing_;
+    std::optional<Windowed> windowed_;  // until it is given back
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> renderer_;
     std::unique_ptr<SdlPainter> painter_;

@@ -59,6 +59,8 @@ void WindowEvents::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED: setMinimised(false); break;
         case SDL_WINDOWEVENT_LEAVE: platform_.pointers.leave(mouse); break;
         case SDL_WINDOWEVENT_EXPOSED: window_.forgetShown(); break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: window_.noteReshaped(); break;
         default: break;
     }
 }

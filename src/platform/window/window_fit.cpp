@@ -14,4 +14,17 @@ WindowSize fitWindow(WindowSize wanted, WindowSize usable, WindowBorders borders
     return {side(wanted.width), side(wanted.height)};
 }
 
+DesktopArea fitWindowPlace(DesktopArea wanted, DesktopArea usable, WindowBorders borders) {
+    const WindowSize size = fitWindow(wanted.size, usable.size, borders);
+    // Where even the least window has no room, its top left corner stays on the screen.
+    const auto within = [](int start, int lowest, int highest) {
+        return std::max(lowest, std::min(start, highest));
+    };
+    return {
+        within(wanted.x, usable.x + borders.left, usable.x + usable.size.width - borders.right - size.width),
+        within(wanted.y, usable.y + borders.top,
+               usable.y + usable.size.height - borders.bottom - size.height),
+        size};
+}
+
 }  // namespace brambleroo

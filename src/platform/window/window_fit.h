@@ -16,4 +16,7 @@ struct WindowBorders {
 // added; `wanted` itself when it fits.
 WindowSize fitWindow(WindowSize wanted, WindowSize usable, WindowBorders borders);
 
+// `wanted` at the size fitWindow gives, moved no further than it takes for its borders to lie in `usable`.
+DesktopArea fitWindowPlace(DesktopArea wanted, DesktopArea usable, WindowBorders borders);
+
 }  // namespace brambleroo
