@@ -18,10 +18,10 @@ constexpr double framesPerBob = 0.8 * frameRate;
 
 }  // namespace
 
-ShopHint::ShopHint(Node& parent, Vandrix& vx)
-    : omPickText_(parent, vx, "omPickText", "omPickText"), omArrows_(makeArray<animalCount>([&](std::size_t) {
-          return Vx_animSprite(parent, vx, vx.animSprite("omChooseArrow"));
-      })) {
+ShopHint::ShopHint(Node& boardLayer, Node& arrowLayer, Vandrix& vx)
+    : omPickText_(boardLayer, vx, "omPickText", "omPickText"),
+      omArrows_(makeArray<animalCount>(
+          [&](std::size_t) { return Vx_animSprite(arrowLayer, vx, vx.animSprite("omChooseArrow")); })) {
     omPickText_.moveTo(boardCorner);
     for (int index = 0; index < animalCount; ++index) {
         Vx_animSprite& arrow = omArrows_[index];

@@ -11,7 +11,8 @@ namespace brambleroo {
 // What greets the player: a board, and an arrow bobbing over each column's button.
 class ShopHint {
 public:
-    ShopHint(Node& parent, Vandrix& vx);
+    // The board stands still on `boardLayer`; the arrows bob on `arrowLayer`, which is drawn above it.
+    ShopHint(Node& boardLayer, Node& arrowLayer, Vandrix& vx);
 
     // One frame of the bob.
     void arrowUpdate();

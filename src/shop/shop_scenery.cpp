@@ -1,6 +1,9 @@
 #include "shop/shop_scenery.h"
 
+#include <map>
+
 #include "engine/vandrix.h"
+#include "shop/folded_veil.h"
 
 namespace brambleroo {
 namespace {
@@ -31,6 +34,28 @@ ShopScenery::ShopScenery(Node& parent, Vandrix& vx)
     omMidground_.lineUp(sceneryLeftEdge, midgroundGap);
     omForeground_.lineUp(-omForeground_.pieces.front().width(), edgeToEdge);
     for (Vx_graphic& piece : omForeground_.pieces) piece.y = baselevel;
+    foldDimmerIntoScenery();
+}
+
+// Every piece lies wholly beneath the dimmer and keeps its height, so a picture folded once for its place
+// serves it wherever it drifts.
+void ShopScenery::foldDimmerIntoScenery() {
+    const PicturePtr& veil = omDimmer_.bitmap.picture;
+    if (!veil || !variesOnlyDownwards(*veil)) return;
+    const Matrix veilToStage = omDimmer_.bitmap.toStage();
+    std::map<std::pair<const Picture*, double>, PicturePtr> folded;
+    const auto fold = [&](Vx_graphic& piece) {
+        PicturePtr& picture = piece.bitmap.picture;
+        if (!picture) return;
+        const Matrix toStage = piece.bitmap.toStage();
+        PicturePtr& done = folded[{picture.get(), toStage.ty}];
+        if (!done) done = std::make_shared<Picture>(beneathVeil(*picture, toStage, *veil, veilToStage));
+        picture = done;
+    };
+    std::ranges::for_each(omBackground_.pieces, fold);
+    std::ranges::for_each(omMidground_.pieces, fold);
+    std::ranges::for_each(omForeground_.pieces, fold);
+    omDimmer_.visible = false;
 }
 
 void ShopScenery::scroll() {

@@ -14,6 +14,8 @@ public:
     void scroll();
 
 private:
+    void foldDimmerIntoScenery();
+
     SceneryRing<4> omBackground_;
     SceneryRing<4> omMidground_;
     SceneryRing<6> omForeground_;

@@ -5,6 +5,7 @@
 namespace brambleroo {
 
 ShopVisit::ShopVisit(AppRoot& root) : root_(root) {
+    omStill_.keptWhileItMoves = true;
     root.vx.addProcess(*this);
 }
 

@@ -25,9 +25,11 @@ private:
     AppRoot& root_;
     Node omContainer_{root_.screenLayer, "omContainer"};
     ShopScenery scenery_{omContainer_, root_.vx};
-    ShopTopRow topRow_{omContainer_, root_, [this] { coinsSign_.show(); }};
-    ShopColumns columns_{omContainer_, root_, [this](AnimalVariant choice) { tilePressed(choice); }};
-    ShopHint hint_{omContainer_, root_.vx};
+    // What stands still over the drifting scenery: kept, it is drawn again only when it would look otherwise.
+    Node omStill_{omContainer_, "omStill"};
+    ShopTopRow topRow_{omStill_, root_, [this] { coinsSign_.show(); }};
+    ShopColumns columns_{omStill_, root_, [this](AnimalVariant choice) { tilePressed(choice); }};
+    ShopHint hint_{omStill_, omContainer_, root_.vx};
     CoinsSign coinsSign_{omContainer_, root_};
     Handle columnOpening_ = columns_.opening.connect([this] { hint_.removeArrows(); });
     Handle progressReplaced_ = root_.progressReplaced.connect([this] { refresh(); });
