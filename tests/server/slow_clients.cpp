@@ -1,8 +1,5 @@
 #include "server/slow_clients.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -20,13 +17,6 @@ std::string opening(const std::string& host, bool trickledBody) {
     return trickledBody ? head + "Content-Length: 4000\r\n\r\n" : head;
 }
 
-sockaddr_in addressOf(const std::string& host, int port) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-    if (inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1)
-        throw std::runtime_error("not IPv4: " + host);
-    return address;
-}
-
 bool sendAll(int socket, const std::string& bytes) {
     return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) ==
            static_cast<ssize_t>(bytes.size());
@@ -41,15 +31,10 @@ bool isOver(int socket) {
 
 }  // namespace
 
-SlowClients::SlowClients(const std::string& url, int count, int perAddress, int firstAddress) {
-    const std::string authority = url.substr(url.find("//") + 2);
-    host_ = authority.substr(0, authority.rfind(':'));
-    port_ = std::stoi(authority.substr(authority.rfind(':') + 1));
+SlowClients::SlowClients(const std::string& url, int count, int perAddress, int firstAddress) : server_(url) {
     connections_.resize(count);
     for (int index = 0; Connection & connection : connections_) {
-        const int address = firstAddress + index / perAddress;
-        if (address > 254) throw std::runtime_error("too many slow clients for 127.0.0.x");
-        connection.source = "127.0.0." + std::to_string(address);
+        connection.source = loopbackSource(index, perAddress, firstAddress);
         connection.trickledBody = index++ % 2 == 1;
         open(connection);
     }
@@ -72,23 +57,9 @@ int SlowClients::closedAtLeastOnce() const {
 
 void SlowClients::open(Connection& connection) {
     connection.socket.reset();
-    Descriptor socket(checked(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0), "cannot make a socket"));
-    const sockaddr_in source = addressOf(connection.source, 0);
-    const sockaddr_in server = addressOf(host_, port_);
-    checked(bind(socket.get(), reinterpret_cast<const sockaddr*>(&source), sizeof source),
-            "cannot bind to " + connection.source);
-    checked(connect(socket.get(), reinterpret_cast<const sockaddr*>(&server), sizeof server),
-            "cannot connect from " + connection.source);
-    sendAll(socket.get(), opening(host_, connection.trickledBody));
+    Descriptor socket = connectFrom(connection.source, server_);
+    sendAll(socket.get(), opening(server_.host, connection.trickledBody));
     connection.socket.emplace(std::move(socket));
-}
-
-long raiseOpenFileLimit() {
-    rlimit files{};
-    checked(getrlimit(RLIMIT_NOFILE, &files), "cannot read the open-file limit");
-    files.rlim_cur = files.rlim_max;
-    checked(setrlimit(RLIMIT_NOFILE, &files), "cannot raise the open-file limit");
-    return static_cast<long>(files.rlim_cur);
 }
 
 }  // namespace brambleroo::server

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "server/storage/descriptor.h"
+#include "server/loopback_source.h"
 
 namespace brambleroo::server {
 
@@ -33,14 +33,9 @@ private:
 
     void open(Connection& connection);
 
-    std::string host_;
-    int port_;
+    LoopbackServer server_;
     std::vector<Connection> connections_;
     int closed_ = 0;
 };
-
-// As many open files as the system allows this process, for the many connections of an attack. Returns how
-// many that is.
-long raiseOpenFileLimit();
 
 }  // namespace brambleroo::server

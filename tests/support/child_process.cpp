@@ -68,6 +68,12 @@ std::optional<std::string> ChildProcess::readLine() {
     return output().substr(start, end - start);
 }
 
+double ChildProcess::mebibytes(std::string_view figure) const {
+    const std::string status = contentsOf("/proc/" + std::to_string(id_) + "/status");
+    const std::string label = "\n" + std::string(figure) + ":";
+    return std::stod(status.substr(status.find(label) + label.size())) / 1024;
+}
+
 int ChildProcess::wait() {
     waitUntil("a program to end", [this] { return hasEnded(); });
     return *status_;

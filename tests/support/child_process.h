@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/temp_folder.h"
@@ -29,6 +30,9 @@ public:
 
     // The next line of its standard output, or nothing when it ends without one.
     std::optional<std::string> readLine();
+    // A figure of its memory that the kernel gives in kB, such as "VmRSS" (resident now) or "VmHWM" (at its
+    // peak), in MiB.
+    double mebibytes(std::string_view figure) const;
     // Its exit status as a shell reports it: 128 plus the number of a signal that killed it.
     int wait();
     int stop(int signal);

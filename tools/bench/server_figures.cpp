@@ -61,12 +61,6 @@ bool succeeded(const Response& response) {
     return response.variables().find("result") == protocol::result::success;
 }
 
-double peakMebibytes(const ChildProcess& process) {
-    constexpr std::string_view label = "VmHWM:";
-    const std::string status = contentsOf("/proc/" + std::to_string(process.id()) + "/status");
-    return std::stod(status.substr(status.find(label) + label.size())) / 1024;
-}
-
 // The two take turns, so that a disk whose speed drifts treats them alike.
 void measureAwards(Report& report, Scene& scene) {
     BareCommits bare;
@@ -108,7 +102,7 @@ void measureFlood(Report& report, Scene& scene) {
                   signInTime / 4);
     report.atLeast("of those sign-ins, let in or told to come back", static_cast<double>(answered), "",
                    floodSize);
-    report.atMost("the server's peak memory", peakMebibytes(scene.arcade.process()), "MiB", 192);
+    report.atMost("the server's peak memory", scene.arcade.process().mebibytes("VmHWM"), "MiB", 192);
 }
 
 }  // namespace
