@@ -1,5 +1,7 @@
 #include "server/arcade_server.h"
 
+#include <malloc.h>
+
 #include "server/log.h"
 
 namespace brambleroo::server {
@@ -29,6 +31,8 @@ ArcadeServer::ArcadeServer(const ServerSettings& settings, const Clock& clock)
 void ArcadeServer::tidy() {
     tryTo([this] { database_.fold(); });
     tryTo([this] { reminders_.withdrawExpired(); });
+    // The allocator keeps what a crowd of connections has freed, scattered among what is still in use.
+    malloc_trim(0);
 }
 
 }  // namespace brambleroo::server

@@ -26,7 +26,8 @@ public:
     ~ArcadeServer() { router_.close(); }
 
     const std::string& url() const { return http_.url(); }
-    // Empties the database's log, and deletes expired reminders and their letters. Call it every few seconds.
+    // Empties the database's log, deletes expired reminders and their letters, and gives the memory that
+    // connections have let go back to the system. Call it every few seconds.
     void tidy();
 
 private:

@@ -22,6 +22,7 @@ TEST_F(Faults, ABadRequestGetsA4xxAndChangesNothing) {
         {{good.path, *good.body + std::string(1 << 20, '&')}, 413},
         {{good.path, *good.body + std::string(1 << 20, '&'), {"Transfer-Encoding: chunked"}}, 413},
         {{good.path + "?" + *good.body}, 405},
+        {{good.path, good.body, {"X-Padding: " + std::string(4096, 'x')}}, 431},
     };
     for (const auto& [request, status] : cases) {
         const Response response = caller.send(request);

@@ -4,6 +4,7 @@
 
 #include "server/http/http_server.h"
 #include "server/http/work_queue.h"
+#include "server/idle_crowd.h"
 #include "server/slow_clients.h"
 #include "support/arcade_caller.h"
 #include "support/wait_until.h"
@@ -16,7 +17,8 @@ using namespace std::chrono_literals;
 // An HttpServer with small limits that answers every request at once, the way the router does: from a queue.
 class HttpLimitsTest : public testing::Test {
 protected:
-    static constexpr HttpLimits limits{.connections = 64, .connectionsPerAddress = 8, .wholeRequest = 1s};
+    explicit HttpLimitsTest(std::chrono::seconds wholeRequest = 1s)
+        : limits{.connections = 64, .connectionsPerAddress = 8, .wholeRequest = wholeRequest} {}
 
     bool answersAnOrdinaryRequest() { return ArcadeCaller(http.url()).send({"/anything"}).status == 200; }
 
@@ -30,6 +32,7 @@ protected:
         });
     }
 
+    const HttpLimits limits;
     WorkQueue queue{1, 64};
     HttpServer http{listenOn("127.0.0.1:0"),
                     [this](std::shared_ptr<Exchange> exchange) {
@@ -51,6 +54,27 @@ TEST_F(HttpLimitsTest, OneAddressCannotTakeEveryConnection) {
     neighbours.step();
     for (int request = 0; request < 5; ++request) EXPECT_TRUE(answersAnOrdinaryRequest());
     EXPECT_EQ(neighbours.closedSoFar(), 0);
+}
+
+// Idle connections that the deadline of their next request leaves alone while the test runs.
+class IdleLimitsTest : public HttpLimitsTest {
+protected:
+    IdleLimitsTest() : HttpLimitsTest(30s) {}
+};
+
+// The two crowds fill every connection. Without room made for it, an ordinary request would wait for the
+// deadline to close them all.
+TEST_F(IdleLimitsTest, IdleConnectionsMakeRoomForNewOnesLongestIdleFirst) {
+    const int half = static_cast<int>(limits.connections / 2);
+    IdleCrowd longestIdle(http.url(), "/anything", half, limits.connectionsPerAddress);
+    IdleCrowd lastIdle(http.url(), "/anything", half, limits.connectionsPerAddress,
+                       2 + half / limits.connectionsPerAddress);
+    for (int request = 0; request < 5; ++request) EXPECT_TRUE(answersAnOrdinaryRequest());
+    EXPECT_EQ(longestIdle.answered() + lastIdle.answered(), 2 * half);
+    const int closed = longestIdle.closedSoFar();
+    EXPECT_GT(closed, 0);
+    EXPECT_LT(closed, half / 2);
+    EXPECT_EQ(lastIdle.closedSoFar(), 0);
 }
 
 }  // namespace

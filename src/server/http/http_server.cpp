@@ -17,6 +17,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr size_t bodyLimit = 16 * 1024;  // a registration takes about 1,200 bytes
+// What a connection holds while it waits, all of it, since a kept-alive one is cleared after each request. It
+// bounds a request's head, of a few hundred bytes from the game; the body streams through it.
+constexpr size_t connectionMemory = 4 * 1024;
 constexpr auto partingTime = 1s;
 // Descriptors kept for the database, the files being served and the mail, beyond one for each connection.
 constexpr rlim_t spareDescriptors = 128;
@@ -78,19 +81,29 @@ public:
         return MHD_NO;
     }
 
+    // A request's first line has come, and the rest of its head is on its way.
+    static void* onRequestLine(void* server, const char* /*path*/, MHD_Connection* connection) {
+        static_cast<HttpServer*>(server)->idle_.asked(connection);
+        return nullptr;
+    }
+
     // After this the connection may wait for another request.
     static void onEnd(void* server, MHD_Connection* connection, void** call, MHD_RequestTerminationCode) {
         delete static_cast<Call*>(std::exchange(*call, nullptr));
-        static_cast<HttpServer*>(server)->deadlines_.expect(connection, socketOf(connection));
+        auto& self = *static_cast<HttpServer*>(server);
+        self.deadlines_.expect(connection, socketOf(connection));
+        self.idle_.waiting(connection);
     }
 
     static void onConnection(void* server, MHD_Connection* connection, void** /*socketContext*/,
                              MHD_ConnectionNotificationCode change) {
-        RequestDeadlines& deadlines = static_cast<HttpServer*>(server)->deadlines_;
+        auto& self = *static_cast<HttpServer*>(server);
         if (change == MHD_CONNECTION_NOTIFY_STARTED) {
-            deadlines.expect(connection, socketOf(connection));
+            self.deadlines_.expect(connection, socketOf(connection));
+            self.idle_.opened(connection, socketOf(connection));
         } else {
-            deadlines.forget(connection);
+            self.deadlines_.forget(connection);
+            self.idle_.closed(connection);
         }
     }
 
@@ -128,18 +141,23 @@ private:
 };
 
 HttpServer::HttpServer(Listener listener, Handler handler, const HttpLimits& limits)
-    : url_(std::move(listener.url)), handler_(std::move(handler)), deadlines_(limits.wholeRequest) {
-    const unsigned connections = std::min(limits.connections, connectionRoom());
+    : url_(std::move(listener.url)),
+      handler_(std::move(handler)),
+      connections_(std::min(limits.connections, connectionRoom())),
+      deadlines_(limits.wholeRequest),
+      idle_(connections_) {
     // Where few files may be open, one address still may not take the room of all the others.
     const unsigned perAddress =
-        std::min(limits.connectionsPerAddress, std::max(1U, connections / addressShare));
+        std::min(limits.connectionsPerAddress, std::max(1U, connections_ / addressShare));
     // clang-format off
     daemon_ = MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
                                &Call::onProgress, this,
                                MHD_OPTION_NOTIFY_COMPLETED, &Call::onEnd, this,
                                MHD_OPTION_NOTIFY_CONNECTION, &Call::onConnection, this,
+                               MHD_OPTION_URI_LOG_CALLBACK, &Call::onRequestLine, this,
                                MHD_OPTION_LISTEN_SOCKET, listener.socket.release(),
-                               MHD_OPTION_CONNECTION_LIMIT, connections,
+                               MHD_OPTION_CONNECTION_LIMIT, connections_,
+                               MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionMemory,
                                MHD_OPTION_PER_IP_CONNECTION_LIMIT, perAddress,
                                MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(limits.idle.count()),
                                MHD_OPTION_END);

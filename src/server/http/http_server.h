@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "server/http/idle_connections.h"
 #include "server/http/listener.h"
 #include "server/http/message.h"
 #include "server/http/request_deadlines.h"
@@ -47,8 +48,10 @@ private:
 
     std::string url_;
     Handler handler_;
+    unsigned connections_;  // at once, at the most
     std::atomic<int> openCalls_ = 0;
     RequestDeadlines deadlines_;
+    IdleConnections idle_;
     MHD_Daemon* daemon_;
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <list>
+#include <unordered_map>
+
+namespace brambleroo::server {
+
+// Keeps room for new clients when kept-alive ones sit idle in it. Once the connections are nearly all taken,
+// each new one closes the connection that has waited longest for its next request, as any client of a
+// kept-alive connection must expect. A connection whose request is on its way or being answered is left
+// alone. For the polling thread only, which alone closes sockets.
+class IdleConnections {
+public:
+    explicit IdleConnections(unsigned room);
+
+    void opened(const void* connection, int socket);
+    // It has been answered, and may wait for another request from now on.
+    void waiting(const void* connection);
+    // Its next request has begun.
+    void asked(const void* connection);
+    void closed(const void* connection);
+
+private:
+    struct Connection {
+        int socket;
+        std::list<const void*>::iterator idle;  // idle_.end() unless it waits for a request
+        bool closing = false;
+    };
+
+    void closeLongestIdle();
+    void leaveIdle(Connection& connection);
+
+    const unsigned crowded_;  // so many connections, not counting those being closed, are nearly all
+    std::unordered_map<const void*, Connection> open_;
+    std::list<const void*> idle_;  // longest idle first
+    unsigned closing_ = 0;
+};
+
+}  // namespace brambleroo::server
