@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ranges>
 
 #include "protocol/digest.h"
-#include "protocol/text.h"
 
 namespace brambleroo::protocol {
 namespace {
@@ -35,6 +35,7 @@ std::string percentEscape(std::string_view text) {
 
 std::optional<std::string> percentUnescape(std::string_view text) {
     std::string plain;
+    plain.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') {
             plain += text[i] == '+' ? ' ' : text[i];
@@ -50,7 +51,9 @@ std::optional<std::string> percentUnescape(std::string_view text) {
 
 std::optional<Form> Form::decode(std::string_view body) {
     Form form;
-    for (const std::string_view pair : split(body, '&')) {
+    // One pair at a time, for a body may be nothing but millions of "&".
+    for (const auto piece : std::views::split(body, '&')) {
+        const std::string_view pair(piece.begin(), piece.end());
         if (pair.empty()) continue;
         const size_t equals = pair.find('=');
         if (equals == std::string_view::npos) return std::nullopt;

@@ -10,11 +10,25 @@
 namespace brambleroo::protocol {
 
 std::vector<std::string> split(std::string_view text, char separator) {
+    return firstElements(text, elementCount(text, separator), separator);
+}
+
+std::size_t elementCount(std::string_view text, char separator) {
+    return static_cast<std::size_t>(std::ranges::count(text, separator)) + 1;
+}
+
+std::optional<std::vector<std::string>> splitAtMost(std::string_view text, std::size_t most, char separator) {
+    if (elementCount(text, separator) > most) return std::nullopt;
+    return split(text, separator);
+}
+
+std::vector<std::string> firstElements(std::string_view text, std::size_t most, char separator) {
     std::vector<std::string> elements;
-    for (size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {
+    for (size_t end; elements.size() + 1 < most && (end = text.find(separator)) != std::string_view::npos;
+         text.remove_prefix(end + 1)) {
         elements.emplace_back(text.substr(0, end));
     }
-    elements.emplace_back(text);
+    if (most > 0) elements.emplace_back(text.substr(0, text.find(separator)));
     return elements;
 }
 

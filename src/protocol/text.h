@@ -13,6 +13,18 @@ inline constexpr char listSeparator = '|';
 // There is always one more element than there are separators: "" gives {""} and "a|" gives {"a", ""}.
 std::vector<std::string> split(std::string_view text, char separator = listSeparator);
 
+// How many elements `split` would give, counted without making one.
+std::size_t elementCount(std::string_view text, char separator = listSeparator);
+
+// A list from outside is split only when it holds at most `most` elements, so that reading it costs about its
+// own bytes however many separators it holds. Nothing when it holds more.
+std::optional<std::vector<std::string>> splitAtMost(std::string_view text, std::size_t most,
+                                                    char separator = listSeparator);
+
+// Its first `most` elements, or all if there are fewer. What lies beyond them is not looked at.
+std::vector<std::string> firstElements(std::string_view text, std::size_t most,
+                                       char separator = listSeparator);
+
 // A list from outside may be shorter than it should be.
 std::string elementOrEmpty(const std::vector<std::string>& list, std::size_t index);
 

@@ -43,6 +43,16 @@ TEST(Lists, KeepEmptyElementsAndCannotGainOne) {
     EXPECT_THROW(joinList({"a|b"}), std::invalid_argument);
 }
 
+TEST(Lists, FromOutsideAreSplitOnlyWithinTheirBound) {
+    EXPECT_EQ(elementCount("|a||"), 4U);
+    EXPECT_THAT(splitAtMost("|a||", 4).value(), ElementsAre("", "a", "", ""));
+    EXPECT_EQ(splitAtMost("|a||", 3), std::nullopt);
+    EXPECT_EQ(splitAtMost("", 0), std::nullopt);
+    EXPECT_THAT(firstElements("a|b|c", 2), ElementsAre("a", "b"));
+    EXPECT_THAT(firstElements("a|b", 5), ElementsAre("a", "b"));
+    EXPECT_THAT(firstElements("a|b", 0), ElementsAre());
+}
+
 TEST(Numbers, AreWrittenInTheirShortestDecimalForm) {
     const std::pair<double, const char*> cases[] = {
         {-0.0, "0"},         {1500, "1500"},
