@@ -12,6 +12,7 @@ namespace brambleroo {
 namespace {
 
 std::atomic<int> liveNodes = 0;
+std::atomic<std::uint64_t> movedChildren = 0;
 
 }  // namespace
 
@@ -26,12 +27,18 @@ Node::Node(Node& parent, std::string name) : Node() {
 
 Node::~Node() {
     removeFromParent();
-    for (Node* child : children_) child->parent_ = nullptr;
+    for (Node* child : children_) {
+        if (child) child->parent_ = nullptr;
+    }
     --liveNodes;
 }
 
 int Node::liveCount() {
     return liveNodes;
+}
+
+std::uint64_t Node::childMoves() {
+    return movedChildren;
 }
 
 void Node::moveTo(Point place) {
@@ -45,13 +52,42 @@ void Node::addChild(Node& child) {
 
 void Node::addChildAt(Node& child, std::size_t index) {
     child.removeFromParent();
+    closeVacancies();
+    const std::size_t place = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(place), &child);
     child.parent_ = this;
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
-                     &child);
+    numberChildrenFrom(place);
 }
 
 void Node::removeFromParent() {
-    if (parent_) std::erase(std::exchange(parent_, nullptr)->children_, this);
+    Node* const parent = std::exchange(parent_, nullptr);
+    if (!parent) return;
+    if (place_ + 1 == parent->children_.size()) {
+        parent->children_.pop_back();
+    } else {
+        parent->children_[place_] = nullptr;
+        ++parent->vacancies_;
+    }
+}
+
+const std::vector<Node*>& Node::children() const {
+    closeVacancies();
+    return children_;
+}
+
+void Node::closeVacancies() const {
+    if (vacancies_ == 0) return;
+    std::erase(children_, nullptr);
+    vacancies_ = 0;
+    numberChildrenFrom(0);
+}
+
+void Node::numberChildrenFrom(std::size_t place) const {
+    for (; place < children_.size(); ++place) {
+        if (children_[place]->place_ == place) continue;
+        children_[place]->place_ = place;
+        ++movedChildren;
+    }
 }
 
 bool Node::showing() const {
@@ -71,6 +107,7 @@ Matrix Node::toStage() const {
 }
 
 Rect Node::boundsThrough(const Matrix& matrix) const {
+    closeVacancies();
     Rect around = matrix.map(contentBounds());
     for (const Node* child : children_)
         around = around.united(child->boundsThrough(matrix * child->toParent()));
@@ -82,6 +119,7 @@ Node* Node::nodeAt(Point point) {
     if (!visible || !takesPointer || !fromParent) return nullptr;
     const Point local = fromParent->map(point);
     if (mask && !mask->contains(local)) return nullptr;
+    closeVacancies();
     for (std::size_t index = children_.size(); index-- > 0;) {
         if (Node* hit = children_[index]->nodeAt(local)) return hit;
     }
@@ -103,6 +141,7 @@ void Node::draw(Painter& painter, const Placement& parentPlacement) const {
     }
     const bool asOne = !kept && fadesAsOne && shown < 1 && painter.beginGroup();
     const Placement placement{toPixels, asOne || kept ? 1.0 : shown};
+    closeVacancies();
     if (mask) painter.beginMask(*mask, placement);
     drawContent(painter, placement);
     for (const Node* child : children_) child->draw(painter, placement);

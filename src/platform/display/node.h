@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +62,7 @@ public:
     void addChildAt(Node& child, std::size_t index);
     void removeFromParent();
     Node* parent() const { return parent_; }
-    const std::vector<Node*>& children() const { return children_; }
+    const std::vector<Node*>& children() const;
 
     // Whether it and all its ancestors are visible and not wholly faded.
     bool showing() const;
@@ -91,6 +92,10 @@ public:
     // Nodes alive in the program, for leak checks.
     static int liveCount();
 
+    // How often a child has been moved to another place among its siblings in the program, to show that
+    // building or taking apart a tree costs work by its size.
+    static std::uint64_t childMoves();
+
 protected:
     // What the node shows by itself, beneath its children, in its own space.
     virtual Rect contentBounds() const { return {}; }
@@ -99,9 +104,15 @@ protected:
 
 private:
     Rect boundsThrough(const Matrix& matrix) const;
+    void closeVacancies() const;
+    void numberChildrenFrom(std::size_t place) const;
 
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;
+    std::size_t place_ = 0;  // among the parent's children_
+    // A child that leaves only empties its place, so that taking a tree apart costs work by its size in
+    // whatever order its nodes go; the places are closed up before anyone looks.
+    mutable std::vector<Node*> children_;
+    mutable std::size_t vacancies_ = 0;
     std::shared_ptr<Node> lifeline_;  // owns nothing
 };
 
