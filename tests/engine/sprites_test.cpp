@@ -39,6 +39,12 @@ TEST(SpriteSheetXml, CutsNumbersTowardZeroAndKnowsUntrimmedFrames) {
                                             FieldsAre(FieldsAre(0, 0, 7, 8), 0, 0, 7, 8)));
 }
 
+TEST(SpriteSheetXml, RefusesMoreFramesThanAsked) {
+    const char* sheet = R"(<any><sprite w="1" h="1"/><note/><sprite w="1" h="1"/></any>)";
+    EXPECT_EQ(readSpriteSheetXml(sheet, 2)->size(), 2U);
+    EXPECT_EQ(readSpriteSheetXml(sheet, 1), std::nullopt);
+}
+
 TEST(SpriteSource, CutsEachFrameOutOfTheSheetAndLeavesWhatLiesOutsideClear) {
     Picture sheet(2, 2);
     std::ranges::copy(std::array{1U, 2U, 3U, 4U}, sheet.editPixels().begin());

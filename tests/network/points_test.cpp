@@ -32,6 +32,8 @@ TEST_F(Points, TheServersAmountsReplaceThoseOfTheGame) {
         {{{"awardAmounts", "10|2.9"}}, {2, 30, 60, 90}},
         {{{"awardAmounts", "10|many||1e99"}}, {0, 0, INT_MAX, 90}},
         {{{"result", "success"}}, {0, 0, INT_MAX, 90}},
+        {{{"awardAmounts", "10|4|40" + std::string(100, '|')}},
+         {0, 0, INT_MAX, 90}},  // too many to be amounts
     };
     for (const auto& [reply, amounts] : cases) {
         server.reply(script::newAmounts, reply);

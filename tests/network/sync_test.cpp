@@ -118,6 +118,9 @@ TEST_F(Sync, BrokenRepliesChangeNothing) {
          {"result=OVERWRITE", "result=OVERWRITE&gameSave=u7|1|50|", "result=KEEP&firstTimeFlag=TRUE"}) {
         replies.push_back({.body = body});
     }
+    Form overlong = syncReply("OVERWRITE", "FALSE");
+    overlong.set("gameSave", overlong.text("gameSave") + std::string(300, '|'));
+    replies.push_back({.body = overlong.encode()});
     for (const auto& reply : replies) {
         server.reply(script::syncGame, reply);
         save(10);

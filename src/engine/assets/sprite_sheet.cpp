@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <iterator>
+
 #include "protocol/text.h"
 
 namespace brambleroo {
@@ -18,14 +20,15 @@ SheetFrame readFrame(const pugi::xml_node& sprite) {
 
 }  // namespace
 
-std::optional<SheetData> readSpriteSheetXml(std::string_view text) {
+std::optional<SheetData> readSpriteSheetXml(std::string_view text, std::size_t mostFrames) {
     pugi::xml_document document;
     if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_wnorm_attribute)) {
         return std::nullopt;
     }
+    const auto sprites = document.document_element().children("sprite");
+    if (static_cast<std::size_t>(std::ranges::distance(sprites)) > mostFrames) return std::nullopt;
     SheetData frames;
-    for (const pugi::xml_node& sprite : document.document_element().children("sprite"))
-        frames.push_back(readFrame(sprite));
+    for (const pugi::xml_node& sprite : sprites) frames.push_back(readFrame(sprite));
     return frames;
 }
 

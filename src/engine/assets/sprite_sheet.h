@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,7 +22,8 @@ struct SheetFrame {
 using SheetData = std::vector<SheetFrame>;
 
 // Reads a sheet's description: the `sprite` children of the root, in their order. None when the text is
-// not XML. The numbers are as the file gives them, however absurd.
-std::optional<SheetData> readSpriteSheetXml(std::string_view text);
+// not XML, or describes more than `mostFrames`. The numbers are as the file gives them, however absurd.
+std::optional<SheetData> readSpriteSheetXml(std::string_view text,
+                                            std::size_t mostFrames = std::numeric_limits<std::size_t>::max());
 
 }  // namespace brambleroo

@@ -8,6 +8,9 @@ namespace {
 
 constexpr int mostPrompts = 3;
 
+// The game knows five awards; a list of many more is no list of them, and is read as none.
+constexpr std::size_t mostAwardAmounts = 100;
+
 // The list begins with award 0, which the game never adds up itself.
 void takeAmounts(const std::vector<std::string>& amounts, GameState& state) {
     for (std::size_t id = 1; id < amounts.size() && id <= state.awardAmounts.size(); ++id) {
@@ -21,7 +24,8 @@ void takeAmounts(const std::vector<std::string>& amounts, GameState& state) {
 void Awards::updatePointAwards(const std::string& gameID, GameState& state) {
     requests_.add(
         link_.call(protocol::script::newAmounts, {{"gameID", gameID}}, [&state](const ServerReply& reply) {
-            takeAmounts(protocol::split(reply.text("awardAmounts")), state);
+            const auto amounts = protocol::splitAtMost(reply.text("awardAmounts"), mostAwardAmounts);
+            if (amounts) takeAmounts(*amounts, state);
         }));
 }
 

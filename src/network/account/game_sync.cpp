@@ -9,6 +9,9 @@ namespace slot = protocol::slot;
 
 constexpr const char* firstSyncBonus = "0";
 
+// A record has 32 slots; a later game may add some, but one of many more is a bad reply.
+constexpr std::size_t mostRecordSlots = 256;
+
 // Any other answer is a refusal, as from a server that does not know the account.
 bool tookRecord(const ServerReply& reply) {
     const std::string result = reply.text("result");
@@ -34,7 +37,9 @@ Handle GameSync::send(const protocol::GameStateRecord& record, ServerLink::Reply
 
 void GameSync::syncGameHandler(const ServerReply& reply, std::int64_t saveCountWhenSent, bool followUp) {
     const std::string result = reply.text("result");
-    const protocol::GameStateRecord gameSave = protocol::splitRecord(reply.text("gameSave"));
+    const std::string text = reply.text("gameSave");
+    if (protocol::elementCount(text) > mostRecordSlots + 1) return;  // with the empty text after the last "|"
+    const protocol::GameStateRecord gameSave = protocol::splitRecord(text);
     if (gameSave.size() <= slot::gameID) return;
     if (result == protocol::result::keep && reply.find("firstTimeFlag") == protocol::flagText(true)) {
         awards_.earnPoints({gameSave[slot::userID], gameSave[slot::gameID], firstSyncBonus});

@@ -25,8 +25,8 @@ void CardDownload::infoLoaded(const ServerReply& reply) {
     reply_ = GameBoxReply::read(reply);
     if (!reply_) return fail();
     fetchPicture(folder_ + "gameIcon.png", files_.icon);
-    fetchSheet(folder_ + "achievementSpriteSheet", files_.achievements);
-    fetchSheet(folder_ + "inventorySpriteSheet", files_.inventory);
+    fetchSheet(folder_ + "achievementSpriteSheet", GameBoxReply::mostAchievements, files_.achievements);
+    fetchSheet(folder_ + "inventorySpriteSheet", GameBoxReply::mostInventoryItems, files_.inventory);
     fetchPicture("General/emptyAchievement.png", files_.blankAchievement);
 }
 
@@ -38,9 +38,10 @@ void CardDownload::fetchPicture(const std::string& path, PicturePtr& picture) {
     requests_.add(link_.fetchPicture(path, keep, [this] { fail(); }));
 }
 
-void CardDownload::fetchSheet(const std::string& stem, DownloadedSheet& sheet) {
-    const auto keepFrames = [this, &sheet](const std::string& xml) {
-        std::optional<SheetData> frames = readSpriteSheetXml(xml);
+// A sheet of more frames than a card can show is as broken as one that is no XML.
+void CardDownload::fetchSheet(const std::string& stem, std::size_t mostFrames, DownloadedSheet& sheet) {
+    const auto keepFrames = [this, mostFrames, &sheet](const std::string& xml) {
+        std::optional<SheetData> frames = readSpriteSheetXml(xml, mostFrames);
         if (!frames) return fail();
         sheet.frames = std::move(*frames);
         fileArrived();

@@ -24,7 +24,7 @@ public:
 private:
     void infoLoaded(const ServerReply& reply);
     void fetchPicture(const std::string& path, PicturePtr& picture);
-    void fetchSheet(const std::string& stem, DownloadedSheet& sheet);
+    void fetchSheet(const std::string& stem, std::size_t mostFrames, DownloadedSheet& sheet);
     void fileArrived();
     void finish(std::optional<CardContent> content);
     void fail() { finish(std::nullopt); }

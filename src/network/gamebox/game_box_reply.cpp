@@ -8,10 +8,29 @@
 namespace brambleroo {
 namespace {
 
-constexpr std::size_t maxStatistics = 10;
+constexpr std::size_t shownStatistics = 10;
 constexpr double maxShapeSize = 1e6;  // room for thousands of achievements
-constexpr std::array lists{"highlightedAchievements", "achievementArray", "achievementText", "gameStats",
-                           "gameStatTitle",           "inventoryArray"};
+
+// The four lists split at "|" and the two of flags, one character each, with the most that each may hold.
+template <class Member>
+struct List {
+    const char* key;
+    std::size_t most;
+    Member GameBoxReply::*member;
+};
+using Elements = List<std::vector<std::string>>;
+using Flags = List<std::string>;
+constexpr std::array elementLists{
+    Elements{"highlightedAchievements", GameBoxReply::mostAchievements,
+             &GameBoxReply::highlightedAchievements},
+    Elements{"achievementText", GameBoxReply::mostAchievements, &GameBoxReply::achievementsText},
+    Elements{"gameStats", GameBoxReply::mostStatistics, &GameBoxReply::gameStatsStat},
+    Elements{"gameStatTitle", GameBoxReply::mostStatistics, &GameBoxReply::gameStatsTitle},
+};
+constexpr std::array flagLists{
+    Flags{"achievementArray", GameBoxReply::mostAchievements, &GameBoxReply::achievementArray},
+    Flags{"inventoryArray", GameBoxReply::mostInventoryItems, &GameBoxReply::inventoryArray},
+};
 
 struct Store {
     std::string_view operatingSystem;
@@ -33,30 +52,43 @@ bool isSet(std::string_view flags, std::size_t index) {
     return index < flags.size() && flags[index] == '1';
 }
 
+// Each into its member, unless it is missing or too long.
+bool readList(const protocol::Form& reply, const Elements& list, GameBoxReply& record) {
+    const std::optional<std::string> text = reply.find(list.key);
+    std::optional<std::vector<std::string>> elements =
+        text ? protocol::splitAtMost(*text, list.most) : std::nullopt;
+    if (elements) record.*list.member = std::move(*elements);
+    return elements.has_value();
+}
+
+bool readList(const protocol::Form& reply, const Flags& list, GameBoxReply& record) {
+    std::optional<std::string> flags = reply.find(list.key);
+    if (!flags || flags->size() > list.most) return false;
+    record.*list.member = std::move(*flags);
+    return true;
+}
+
 }  // namespace
 
 std::optional<GameBoxReply> GameBoxReply::read(const protocol::Form& reply) {
-    if (!std::ranges::all_of(lists, [&](const char* key) { return reply.find(key).has_value(); })) return {};
-    return GameBoxReply{
+    GameBoxReply record{
         .shapeSize =
             std::clamp(protocol::parseNumber(reply.text("shapeSize")).value_or(0), 0.0, maxShapeSize),
         .gameTitle = reply.text("gameTitle"),
         .numOfAchievements = count(reply.text("numOfAchievements")),
         .numOfInventory = count(reply.text("numOfInventory")),
         .timeStamp = reply.text("timeStamp"),
-        .achievementArray = reply.text("achievementArray"),
-        .inventoryArray = reply.text("inventoryArray"),
         .gameXP = reply.text("gameXP"),
-        .highlightedAchievements = protocol::split(reply.text("highlightedAchievements")),
-        .achievementsText = protocol::split(reply.text("achievementText")),
-        .gameStatsStat = protocol::split(reply.text("gameStats")),
-        .gameStatsTitle = protocol::split(reply.text("gameStatTitle")),
         .amountEarnedWhenActivated = reply.text("amountEarnedWhenActivated"),
         .appleURL = reply.text("appleURL"),
         .androidURL = reply.text("androidURL"),
         .appleTabletURL = reply.text("appleTabletURL"),
         .androidTabletURL = reply.text("androidTabletURL"),
     };
+    if (record.numOfAchievements > mostAchievements || record.numOfInventory > mostInventoryItems) return {};
+    const auto readInto = [&](const auto& list) { return readList(reply, list, record); };
+    if (!std::ranges::all_of(elementLists, readInto) || !std::ranges::all_of(flagLists, readInto)) return {};
+    return record;
 }
 
 bool GameBoxReply::earned(std::size_t achievement) const {
@@ -69,7 +101,7 @@ bool GameBoxReply::owns(std::size_t item) const {
 
 std::string GameBoxReply::statisticsText() const {
     std::string text;
-    for (std::size_t line = 0; line < std::min(gameStatsTitle.size(), maxStatistics); ++line) {
+    for (std::size_t line = 0; line < std::min(gameStatsTitle.size(), shownStatistics); ++line) {
         if (line > 0) text += '\n';
         text += gameStatsTitle[line] + ": " + protocol::elementOrEmpty(gameStatsStat, line);
     }

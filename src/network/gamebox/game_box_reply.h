@@ -13,6 +13,13 @@ namespace brambleroo {
 // What the server knows of one player in one game. The counts are the server's word and may promise more
 // than the game's sheets hold.
 struct GameBoxReply {
+    // What the largest real game box may need, with room to spare: our own game has 20 achievements, 17
+    // items and 7 statistics. A record that counts or lists more is a bad reply, for each entry costs a
+    // string, and each achievement a picture and four nodes.
+    static constexpr std::size_t mostAchievements = 1000;
+    static constexpr std::size_t mostInventoryItems = 1000;
+    static constexpr std::size_t mostStatistics = 1000;
+
     double shapeSize = 0;  // decides the height of the expanded card, which is never measured
     std::string gameTitle;
     std::size_t numOfAchievements = 0;
@@ -31,7 +38,7 @@ struct GameBoxReply {
     std::string appleTabletURL;
     std::string androidTabletURL;
 
-    // Nothing when one of the six lists is missing.
+    // Nothing when one of the six lists is missing, or a count or a list is beyond its bound.
     static std::optional<GameBoxReply> read(const protocol::Form& reply);
 
     // Whether the player has activated the game.

@@ -9,6 +9,9 @@ namespace {
 constexpr ScrollRange landscapeRange{30, 1040, 700};
 constexpr ScrollRange portraitRange{530, 1240, 860};
 
+// There are five social awards; a list of many more is read as no list.
+constexpr std::size_t mostAmounts = 100;
+
 }  // namespace
 
 EarnPointsPage::EarnPointsPage(Node& page, const MainPageContext& context, const LoginReply& profile)
@@ -67,9 +70,10 @@ void EarnPointsPage::fetchIcon(ServerLink& link, const std::string& path, bool f
 }
 
 void EarnPointsPage::textComplete(const ServerReply& reply) {
-    const std::optional<std::string> amounts = reply.find("awardAmount");
+    const std::optional<std::string> text = reply.find("awardAmount");
+    auto amounts = text ? protocol::splitAtMost(*text, mostAmounts) : std::nullopt;
     if (!amounts) return;
-    earnPointsTextArray_ = protocol::split(*amounts);
+    earnPointsTextArray_ = std::move(*amounts);
     coinAndTextLoaded();
 }
 

@@ -26,7 +26,8 @@ std::vector<int> gameIDs(const LoginReply& profile, const ArcadeOptions& options
     const int numberOfGames =
         options.test ? options.numOfTestGames : protocol::wholeNumber(profile.numberOfGames);
     std::vector<int> ids;
-    for (const std::string& id : protocol::split(profile.listOfActiveGames)) {
+    for (const std::string& id :
+         protocol::firstElements(profile.listOfActiveGames, static_cast<std::size_t>(mostGames))) {
         if (std::ssize(ids) < std::min(numberOfGames, mostGames)) ids.push_back(protocol::wholeNumber(id));
     }
     return ids;

@@ -18,6 +18,9 @@ enum SocialText : std::size_t {
     inviteMessage,
 };
 
+// The file holds nine texts; one of many more is read as no file.
+constexpr std::size_t mostTexts = 100;
+
 }  // namespace
 
 SocialPosts::SocialPosts(const MainPageContext& context)
@@ -48,7 +51,9 @@ void SocialPosts::toggleFacebookLink() const {
 }
 
 void SocialPosts::socialMediaTextLoaded(const std::string& file) {
-    socialMediaArray_ = protocol::split(file);
+    auto texts = protocol::splitAtMost(file, mostTexts);
+    if (!texts) return;
+    socialMediaArray_ = std::move(*texts);
     downloads_.add(http_.picture(text(tweetPictureAddress),
                                  [this](PicturePtr picture) { tweetPicture_ = std::move(picture); }));
 }

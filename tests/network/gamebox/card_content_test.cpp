@@ -47,8 +47,9 @@ TEST(CardContent, ShowsEarnedAchievementsAndOwnedItemsAlone) {
 }
 
 TEST(CardContent, HasNoMoreEntriesOrItemsThanFramesOrThanAreCounted) {
-    const Form boastful{
-        {"numOfAchievements", "2000000000"}, {"numOfInventory", "9e99"}, {"inventoryArray", "11111111"}};
+    const Form boastful{{"numOfAchievements", std::to_string(GameBoxReply::mostAchievements)},
+                        {"numOfInventory", std::to_string(GameBoxReply::mostInventoryItems) + ".9"},
+                        {"inventoryArray", "11111111"}};
     const CardContent content = CardContent::assemble(record(boastful), sampleFiles()).value();
     EXPECT_EQ(content.achievements.size(), 3U);
     EXPECT_EQ(content.ownedItems.size(), 6U);
@@ -90,6 +91,36 @@ TEST(SheetCutting, RefusesFramesOfAbsurdSize) {
          {SheetData{frame(0, 5)}, SheetData{frame(5, -5)}, SheetData{frame(2'000'000'000, 2'000'000'000)},
           SheetData(1000, frame(2000, 2000))}) {
         EXPECT_FALSE((DownloadedSheet{numberedSheet(1).pixels, frames}.cut(frames.size())));
+    }
+}
+
+// A list of n entries.
+std::string listOf(std::size_t entries) {
+    return std::string(entries - 1, '|');
+}
+
+TEST(GameBoxReply, CountsAndListsBeyondWhatACardCanShowAreABadReply) {
+    const std::size_t achievements = GameBoxReply::mostAchievements;
+    const std::size_t items = GameBoxReply::mostInventoryItems;
+    const std::size_t statistics = GameBoxReply::mostStatistics;
+    const std::pair<const char*, std::size_t> bounds[] = {
+        {"highlightedAchievements", achievements},
+        {"achievementText", achievements},
+        {"gameStats", statistics},
+        {"gameStatTitle", statistics},
+    };
+    for (const auto& [key, most] : bounds) {
+        EXPECT_TRUE(GameBoxReply::read(sampleGame({{key, listOf(most)}}))) << key;
+        EXPECT_FALSE(GameBoxReply::read(sampleGame({{key, listOf(most + 1)}}))) << key;
+    }
+    for (const auto& [key, most] : {std::pair{"achievementArray", achievements}, {"inventoryArray", items}}) {
+        EXPECT_TRUE(GameBoxReply::read(sampleGame({{key, std::string(most, '1')}}))) << key;
+        EXPECT_FALSE(GameBoxReply::read(sampleGame({{key, std::string(most + 1, '1')}}))) << key;
+    }
+    for (const auto& [key, most] :
+         {std::pair{"numOfAchievements", achievements}, {"numOfInventory", items}}) {
+        EXPECT_FALSE(GameBoxReply::read(sampleGame({{key, std::to_string(most + 1)}}))) << key;
+        EXPECT_FALSE(GameBoxReply::read(sampleGame({{key, "9e99"}}))) << key;
     }
 }
 

@@ -6,6 +6,7 @@ namespace {
 using protocol::Form;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* page = "earnPointsPageSprite";
 constexpr const char* linkNeeded = "FACEBOOK MUST BE\nLINKED";
@@ -78,12 +79,14 @@ TEST_F(EarnPointsTest, AMissingAmountIsEmptyAndWithoutAnyTheLinkIsNotChecked) {
     openView();
     EXPECT_EQ(rows().at(2), "EARN ");
 
-    server.reply(protocol::script::socialMediaPoints, Form{{"result", "no"}});
-    device.closeArcade();
-    device.openArcade();
-    device.awaitMainPage();
-    device.press("earnPointsSprite");
-    EXPECT_THAT(rows(), ElementsAre("INVITE", "POST", "TWEET", "LIKE", "LIKE"));
+    for (const Form& noAmounts : {Form{{"result", "no"}}, Form{{"awardAmount", std::string(100, '|')}}}) {
+        server.reply(protocol::script::socialMediaPoints, noAmounts);
+        device.closeArcade();
+        device.openArcade();
+        device.awaitMainPage();
+        device.press("earnPointsSprite");
+        EXPECT_THAT(rows(), ElementsAre("INVITE", "POST", "TWEET", "LIKE", "LIKE")) << noAmounts.encode();
+    }
 }
 
 TEST_F(EarnPointsTest, EachDialogGetsItsOwnTexts) {
@@ -99,6 +102,19 @@ TEST_F(EarnPointsTest, EachDialogGetsItsOwnTexts) {
     }
     EXPECT_THAT(device.opened, ElementsAre(HasSubstr("quote=t7%0at8"),
                                            HasSubstr("quote=t0%0at1%0at2&href=t3"), HasSubstr("text=t5")));
+}
+
+TEST_F(EarnPointsTest, AFileOfMoreTextsThanItHoldsIsReadAsNone) {
+    server.on(fileAt("General/SocialMedia/1/socialMedia.txt"),
+              {"t0|t1|t2|t3|t4|t5|t6|t7|t8" + std::string(92, '|')});
+    openView();
+    link();
+    device.scroll(page, -250);
+    device.press("tweet");
+    device.answer("Open Browser");
+    device.wait(1);
+    device.receive();
+    EXPECT_THAT(device.opened, ElementsAre(Not(HasSubstr("t5"))));
 }
 
 TEST_F(EarnPointsTest, DragsWithinItsBoundsAndOpensAtHome) {
