@@ -1,4 +1,6 @@
-// A server that means the player harm. OVERWRITE_SECONDS sets how long the overwriting one is heard.
+// A server that means the player harm. OVERWRITE_SECONDS sets how long the overwriting one is heard,
+// GAMEBOX_LIST_MIB how long the lists of eight game boxes are, and ACHIEVEMENTS how many one game box has.
+#include <chrono>
 #include <fstream>
 #include <iostream>
 
@@ -106,6 +108,63 @@ TEST_F(HostileServer, APictureBombIsRefusedUnpacked) {
     std::cout << served << " of " << pictures << " pictures, each " << bomb.size() / 1024
               << " KiB: peak resident memory " << before << " to " << peakMebibytes() << " MiB\n";
     EXPECT_GT(served, 0);
+    EXPECT_LT(peakMebibytes() - before, 64);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Eight game boxes, each of whose replies is a list of millions of empty statistics.
+TEST_F(HostileServer, GameBoxesOfEndlessListsCostAboutTheirOwnBytes) {
+    constexpr int games = 8;
+    const long mebibytes = dial("GAMEBOX_LIST_MIB", 1);
+    const std::string bars((static_cast<std::size_t>(mebibytes) << 20) - 4096, '|');
+    std::string gameList = "1";
+    for (int game = 2; game <= games; ++game) gameList += "|" + std::to_string(game);
+    server.reply(script::login, changed(ScriptedArcade::welcome(), {{"numberOfGames", std::to_string(games)},
+                                                                    {"listOfActiveGames", gameList}}));
+    server.reply(script::gameBox, {.body = sampleGame().encode() + "&gameStats=" + bars});  // the last holds
+    resetPeak();
+    const double before = peakMebibytes();
+
+    device.signIn("Hazel");
+    const double rise = peakMebibytes() - before;
+    std::cout << games << " game boxes, each listing " << bars.size() << " statistics: peak resident memory "
+              << before << " to " << peakMebibytes() << " MiB\n";
+    EXPECT_EQ(server.calls(script::gameBox).size(), games);
+    EXPECT_EQ(device.findControl("gameBoxSprite"), nullptr);
+    EXPECT_LT(rise, 64 + 4 * games * mebibytes);  // each reply is read, copied and checked, never split
+}
+
+// A game box that claims a billion achievements and lists hundreds of thousands, each with a frame.
+TEST_F(HostileServer, AGameBoxOfCountlessAchievementsBuildsNoCard) {
+    const auto achievements = static_cast<std::size_t>(dial("ACHIEVEMENTS", 20'000));
+    std::string sheet = "<sheet>";
+    for (std::size_t frame = 0; frame < achievements; ++frame) sheet += R"(<sprite w="1" h="1"/>)";
+    sheet += "</sheet>";
+    server.on(std::string(protocol::arcadeFolder) + "Games/1/achievementSpriteSheet.xml", {sheet});
+    server.reply(script::login,
+                 changed(ScriptedArcade::welcome(), {{"numberOfGames", "1"}, {"listOfActiveGames", "1"}}));
+    server.reply(script::gameBox, sampleGame({{"numOfAchievements", "1000000000"},
+                                              {"achievementText", std::string(achievements - 1, '|')},
+                                              {"achievementArray", std::string(achievements, '1')},
+                                              {"shapeSize", "1000000"}}));
+    resetPeak();
+    const double before = peakMebibytes();
+    const int nodesBefore = Node::liveCount();
+
+    const auto opening = std::chrono::steady_clock::now();
+    device.signIn("Hazel");
+    const double openSeconds = secondsSince(opening);
+    const int nodesOpen = Node::liveCount();
+    const auto closing = std::chrono::steady_clock::now();
+    device.closeArcade();
+    std::cout << achievements << " achievements: " << nodesOpen - nodesBefore << " nodes, opened in "
+              << openSeconds << " s and closed in " << secondsSince(closing) << " s; peak resident memory "
+              << before << " to " << peakMebibytes() << " MiB\n";
+    EXPECT_EQ(device.findControl("gameBoxSprite"), nullptr);
+    EXPECT_LT(nodesOpen - nodesBefore, 10'000);
     EXPECT_LT(peakMebibytes() - before, 64);
 }
 
