@@ -7,6 +7,7 @@
 #include "platform/display/bitmap.h"
 #include "platform/display/filled_rect.h"
 #include "platform/window/window.h"
+#include "support/picture_difference.h"
 
 namespace brambleroo {
 namespace {
@@ -166,19 +167,6 @@ TEST_F(Drawing, FadedAsOneInsideAnotherEachAlphaCountsOnce) {
     pictures.layer.alpha = 1;
     EXPECT_EQ(colorAt(700, 800), halfRed);
     EXPECT_EQ(colorAt(1100, 800), halfRed);
-}
-
-// The largest difference in any colour channel of any pixel.
-int worstDifference(const Picture& one, const Picture& other) {
-    int worst = 0;
-    for (std::size_t index = 0; index < one.pixels().size(); ++index) {
-        for (const int shift : {0, 8, 16}) {
-            const int a = (one.pixels()[index] >> shift) & 0xFF;
-            const int b = (other.pixels()[index] >> shift) & 0xFF;
-            worst = std::max(worst, std::abs(a - b));
-        }
-    }
-    return worst;
 }
 
 // Half-faded overlapping squares, and a smoothed picture that is half see-through, over blue.

@@ -4,6 +4,7 @@
 
 #include "platform/display/bitmap.h"
 #include "platform/window/window.h"
+#include "support/picture_difference.h"
 
 namespace brambleroo {
 namespace {
@@ -23,18 +24,6 @@ PicturePtr pictureOf(int width, int height, const std::function<Picture::Pixel(i
         for (int x = 0; x < width; ++x) *pixel++ = pixelAt(x, y);
     }
     return picture;
-}
-
-int worstDifference(const Picture& one, const Picture& other) {
-    int worst = 0;
-    for (std::size_t index = 0; index < one.pixels().size(); ++index) {
-        for (const int shift : {0, 8, 16}) {
-            const int a = static_cast<int>((one.pixels()[index] >> shift) & 0xFF);
-            const int b = static_cast<int>((other.pixels()[index] >> shift) & 0xFF);
-            worst = std::max(worst, std::abs(a - b));
-        }
-    }
-    return worst;
 }
 
 // An opaque checkered ground and a partly see-through hill over it, each picture's pixel about one and a half
