@@ -1,5 +1,6 @@
 // Hostile clients against the real server, briefly. The environment sets their full size:
-//   SLOW_CLIENTS=2000 SLOW_SECONDS=70 REGISTRATION_FLOOD=300 IDLE_CROWD=20000 scripts/test release -R Attacks
+//   SLOW_CLIENTS=2000 SLOW_SECONDS=70 REGISTRATION_FLOOD=300 IDLE_CROWD=20000 CONNECTED_CROWD=17500
+//       scripts/test release -R Attacks
 #include <algorithm>
 #include <cstddef>
 #include <iostream>
@@ -21,7 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int slowClientsPerAddress = 25;
-constexpr int idleClientsPerAddress = 100;
+constexpr int idleCrowdAddresses = 200;
 // What the server may still hold, beyond its idle size, once an idle crowd has gone: the memory of a few
 // hundred connections. It gives the rest back within a round of its chores.
 constexpr double memoryLeftByCrowd = 8;  // MiB
@@ -43,6 +44,48 @@ protected:
 
     Request signIn(const std::string& attempt) {
         return caller.seal(script::login, {{"userName", "Hazel"}, {"password", attempt}});
+    }
+
+    // `count` connections from 200 addresses ask once and sit idle while 10 players sign in, each of whom
+    // must be answered; then the server must give back the crowd's memory.
+    void signInBesideAnIdleCrowd(long count, IdleCrowd::Gathering gathering) {
+        const int perAddress = static_cast<int>((count + idleCrowdAddresses - 1) / idleCrowdAddresses);
+        if (const long files = raiseOpenFileLimit(); files < count + 64) {
+            GTEST_SKIP() << count << " idle clients need more open files than the " << files
+                         << " allowed here";
+        }
+        const long descriptors = openDescriptors();
+        const double idle = residentMebibytes();
+        double crowded = 0, slowest = 0;
+        int signedIn = 0;
+        {
+            IdleCrowd crowd(arcade.url(), "/QuillomarArcade/Games/time.txt", static_cast<int>(count),
+                            perAddress, 2, gathering);
+            crowded = residentMebibytes();
+            const int closedBefore = crowd.closedSoFar();
+            for (int attempt = 0; attempt < 10; ++attempt) {
+                const auto start = std::chrono::steady_clock::now();
+                signedIn += arcade.caller().signIn("Hazel", password).find("result") == "success";
+                slowest = std::max(slowest, secondsSince(start));
+            }
+            const int closedAfter = crowd.closedSoFar();
+            std::cout << crowd.answered() << " of " << count << " idle clients answered, " << closedBefore
+                      << " closed by the server before 10 sign-ins and " << closedAfter
+                      << " after them; the slowest sign-in took " << slowest << " s\n";
+            // Each sign-in may close an idle client to get in. Had they waited for the idle limit instead, it
+            // would have closed thousands.
+            EXPECT_LT(closedAfter - closedBefore, 100);
+        }
+        waitUntil("the crowd to be gone", [&] { return openDescriptors() < descriptors + 8; });
+        const auto gone = std::chrono::steady_clock::now();
+        while (!sanitized && residentMebibytes() > idle + memoryLeftByCrowd && secondsSince(gone) < tidyRound)
+            std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(1s);  // for the memory to settle, should it be given back just now
+        const double after = residentMebibytes();
+        std::cout << "the server's memory: " << idle << " MiB idle, " << crowded << " MiB with the crowd, "
+                  << after << " MiB after it\n";
+        EXPECT_EQ(signedIn, 10);
+        EXPECT_TRUE(sanitized || after <= idle + memoryLeftByCrowd) << after << " MiB after the crowd";
     }
 };
 
@@ -73,42 +116,13 @@ TEST_F(Attacks, SlowClientsLeaveRoomForEveryOrdinaryRequest) {
 
 // Each of the crowd has asked once and sits idle, kept alive. Its memory is given back once it has gone.
 TEST_F(Attacks, AnIdleCrowdLeavesRoomForEverySignIn) {
-    const long count = dial("IDLE_CROWD", 2000);
-    if (const long files = raiseOpenFileLimit(); files < count + 64) {
-        GTEST_SKIP() << count << " idle clients need more open files than the " << files << " allowed here";
-    }
-    const long descriptors = openDescriptors();
-    const double idle = residentMebibytes();
-    double crowded = 0, slowest = 0;
-    int signedIn = 0;
-    {
-        IdleCrowd crowd(arcade.url(), "/QuillomarArcade/Games/time.txt", static_cast<int>(count),
-                        idleClientsPerAddress);
-        crowded = residentMebibytes();
-        const int closedBefore = crowd.closedSoFar();
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            const auto start = std::chrono::steady_clock::now();
-            signedIn += arcade.caller().signIn("Hazel", password).find("result") == "success";
-            slowest = std::max(slowest, secondsSince(start));
-        }
-        const int closedAfter = crowd.closedSoFar();
-        std::cout << crowd.answered() << " of " << count << " idle clients answered, " << closedBefore
-                  << " closed by the server before 10 sign-ins and " << closedAfter
-                  << " after them; the slowest sign-in took " << slowest << " s\n";
-        // Each sign-in may close an idle client to get in. Had they waited for the idle limit instead, it
-        // would have closed thousands.
-        EXPECT_LT(closedAfter - closedBefore, 100);
-    }
-    waitUntil("the crowd to be gone", [&] { return openDescriptors() < descriptors + 8; });
-    const auto gone = std::chrono::steady_clock::now();
-    while (!sanitized && residentMebibytes() > idle + memoryLeftByCrowd && secondsSince(gone) < tidyRound)
-        std::this_thread::sleep_for(100ms);
-    std::this_thread::sleep_for(1s);  // for the memory to settle, should it be given back just now
-    const double after = residentMebibytes();
-    std::cout << "the server's memory: " << idle << " MiB idle, " << crowded << " MiB with the crowd, "
-              << after << " MiB after it\n";
-    EXPECT_EQ(signedIn, 10);
-    EXPECT_TRUE(sanitized || after <= idle + memoryLeftByCrowd) << after << " MiB after the crowd";
+    signInBesideAnIdleCrowd(dial("IDLE_CROWD", 2000), IdleCrowd::Gathering::askingOnArrival);
+}
+
+// The crowd takes every connection that it can before any of it asks, and the rest wait to be let in. Then
+// each asks once and sits idle.
+TEST_F(Attacks, ACrowdThatConnectsBeforeItAsksLeavesRoomForEverySignIn) {
+    signInBesideAnIdleCrowd(dial("CONNECTED_CROWD", 2000), IdleCrowd::Gathering::connectingAllFirst);
 }
 
 // The sign-ins come last, behind the registrations.

@@ -77,5 +77,19 @@ TEST_F(IdleLimitsTest, IdleConnectionsMakeRoomForNewOnesLongestIdleFirst) {
     EXPECT_EQ(lastIdle.closedSoFar(), 0);
 }
 
+// The crowd takes every connection, with more of it waiting to be let in, before any of it asks; then each
+// asks once and sits idle. No new connection comes in to make room, so going idle must: otherwise every
+// request would wait for the idle limit to close the whole crowd.
+TEST_F(IdleLimitsTest, AFullHouseThatGoesIdleMakesRoomForNewConnections) {
+    const int count = static_cast<int>(limits.connections + limits.connectionsPerAddress);
+    IdleCrowd crowd(http.url(), "/anything", count, limits.connectionsPerAddress, 2,
+                    IdleCrowd::Gathering::connectingAllFirst);
+    const auto start = std::chrono::steady_clock::now();
+    for (int request = 0; request < 5; ++request) EXPECT_TRUE(answersAnOrdinaryRequest());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, limits.idle / 2);
+    EXPECT_EQ(crowd.answered(), count);
+    EXPECT_LT(crowd.closedSoFar(), count / 2);
+}
+
 }  // namespace
 }  // namespace brambleroo::server

@@ -40,15 +40,18 @@ bool readWaiting(int socket, std::string& received) {
 }  // namespace
 
 IdleCrowd::IdleCrowd(const std::string& url, const std::string& path, int count, int perAddress,
-                     int firstAddress) {
+                     int firstAddress, Gathering gathering) {
     const LoopbackServer server(url);
     const std::string request = "GET " + path + " HTTP/1.1\r\nHost: " + server.host + "\r\n\r\n";
+    const auto ask = [&](const Connection& connection) {
+        send(connection.socket.get(), request.data(), request.size(), MSG_NOSIGNAL);
+    };
     connections_.reserve(static_cast<size_t>(count));
     for (int index = 0; index < count; ++index) {
-        Descriptor socket = connectFrom(loopbackSource(index, perAddress, firstAddress), server);
-        send(socket.get(), request.data(), request.size(), MSG_NOSIGNAL);
-        connections_.push_back({std::move(socket)});
+        connections_.push_back({connectFrom(loopbackSource(index, perAddress, firstAddress), server)});
+        if (gathering == Gathering::askingOnArrival) ask(connections_.back());
     }
+    if (gathering == Gathering::connectingAllFirst) std::ranges::for_each(connections_, ask);
     readAnswers();
 }
 

@@ -87,12 +87,12 @@ public:
         return nullptr;
     }
 
-    // After this the connection may wait for another request.
-    static void onEnd(void* server, MHD_Connection* connection, void** call, MHD_RequestTerminationCode) {
+    // After this the connection may wait for another request, unless this one failed and it is closing.
+    static void onEnd(void* server, MHD_Connection* connection, void** call, MHD_RequestTerminationCode end) {
         delete static_cast<Call*>(std::exchange(*call, nullptr));
         auto& self = *static_cast<HttpServer*>(server);
         self.deadlines_.expect(connection, socketOf(connection));
-        self.idle_.waiting(connection);
+        if (end == MHD_REQUEST_TERMINATED_COMPLETED_OK) self.idle_.waiting(connection);
     }
 
     static void onConnection(void* server, MHD_Connection* connection, void** /*socketContext*/,

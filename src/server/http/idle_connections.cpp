@@ -17,7 +17,7 @@ IdleConnections::IdleConnections(unsigned room)
 
 void IdleConnections::opened(const void* connection, int socket) {
     open_.insert_or_assign(connection, Connection{socket, idle_.end()});
-    if (open_.size() - closing_ > crowded_) closeLongestIdle();
+    makeRoom();
 }
 
 void IdleConnections::waiting(const void* connection) {
@@ -25,6 +25,7 @@ void IdleConnections::waiting(const void* connection) {
     if (found == open_.end() || found->second.closing) return;
     leaveIdle(found->second);
     found->second.idle = idle_.insert(idle_.end(), connection);
+    makeRoom();
 }
 
 void IdleConnections::asked(const void* connection) {
@@ -39,10 +40,14 @@ void IdleConnections::closed(const void* connection) {
     open_.erase(found);
 }
 
+// The longest idle may be the connection that has only just been answered.
+void IdleConnections::makeRoom() {
+    while (open_.size() - closing_ > crowded_ && !idle_.empty()) closeLongestIdle();
+}
+
 // The socket is shut down rather than closed: the polling thread then sees the connection end, and lets it go
 // as it does any other.
 void IdleConnections::closeLongestIdle() {
-    if (idle_.empty()) return;
     Connection& longest = open_.at(idle_.front());
     leaveIdle(longest);
     shutdown(longest.socket, SHUT_RDWR);

@@ -5,10 +5,11 @@
 
 namespace brambleroo::server {
 
-// Keeps room for new clients when kept-alive ones sit idle in it. Once the connections are nearly all taken,
-// each new one closes the connection that has waited longest for its next request, as any client of a
-// kept-alive connection must expect. A connection whose request is on its way or being answered is left
-// alone. For the polling thread only, which alone closes sockets.
+// Keeps room for new clients when kept-alive ones sit idle in it. While the connections are nearly all taken,
+// each that comes in or goes idle closes those that have waited longest for their next request, as any client
+// of a kept-alive connection must expect, until some room is free again: a house filled before any of it went
+// idle is thinned as it does. A connection whose request is on its way or being answered is left alone. For
+// the polling thread only, which alone closes sockets.
 class IdleConnections {
 public:
     explicit IdleConnections(unsigned room);
@@ -27,6 +28,7 @@ private:
         bool closing = false;
     };
 
+    void makeRoom();
     void closeLongestIdle();
     void leaveIdle(Connection& connection);
 
