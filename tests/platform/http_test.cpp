@@ -14,10 +14,12 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 using Fault = ScriptedServer::Fault;
 using Text = std::optional<std::string>;
 
 const std::filesystem::path artFolder = BRAMBLEROO_SOURCE_DIR "/content/BUNDLED_CONTENT/Art";
+constexpr std::size_t kib = 1024;
 
 class Requesting : public testing::Test {
 protected:
@@ -154,6 +156,98 @@ TEST_F(Requesting, ALateReplyHoldsUpNoOtherAndADroppedOneIsNeverHeard) {
     EXPECT_THAT(replies, ElementsAre("prompt", "late"));
 }
 
+TEST_F(Requesting, AReplyBeyondItsLimitsFails) {
+    const std::string largest(4 * kib, 'x');
+    const std::tuple<const char*, ReplyLimits, std::string, bool> cases[] = {
+        {"as large as allowed", {.largest = 4 * kib}, largest, true},
+        {"larger", {.largest = 4 * kib}, largest + 'x', false},
+        {"filling its budget", {.budget = ByteBudget(4 * kib)}, largest, true},
+        {"beyond its budget", {.budget = ByteBudget(4 * kib)}, largest + 'x', false},
+    };
+    for (const auto& [name, limits, body, whole] : cases) {
+        server.on("/case", {body});
+        replies.clear();
+        const Handle request = platform.http.get(at("/case"), note(), limits);
+        settle();
+        EXPECT_TRUE(replies.at(0) == (whole ? Text(body) : std::nullopt)) << name;
+        if (limits.budget) {
+            EXPECT_EQ(limits.budget->used(), 0) << name;
+        }
+    }
+}
+
+// Each reply is charged while it waits for the frame and while it is handled.
+TEST_F(Requesting, RepliesThatTogetherPassTheirBudgetFailOnceItIsSpent) {
+    const std::string body(3 * kib, 'x');
+    server.on("/part", {body});
+    const ByteBudget budget(8 * kib);
+    std::vector<std::size_t> usedWhenHandled;
+    Handles requests;
+    for (int i = 0; i < 3; ++i) {
+        const auto handle = [&](Text reply) {
+            replies.push_back(std::move(reply));
+            usedWhenHandled.push_back(budget.used());
+        };
+        requests.add(platform.http.post(at("/part"), "", handle, {.budget = budget}));
+        platform.awaitArrivals(60s);
+    }
+    EXPECT_EQ(budget.used(), 2 * body.size());
+    platform.http.deliver();
+
+    EXPECT_THAT(replies, ElementsAre(body, body, std::nullopt));
+    EXPECT_THAT(usedWhenHandled, ElementsAre(2 * body.size(), body.size(), 0));
+    EXPECT_EQ(budget.used(), 0);
+}
+
+TEST_F(Requesting, AFailedOrDroppedRequestGivesItsChargeBack) {
+    const ByteBudget budget(4 * kib);
+    const ReplyLimits limits{.budget = budget};
+    server.on("/missing", {std::string(kib, 'x'), 404});
+    server.on("/cut", {.body = std::string(2 * kib, 'x'), .fault = Fault::cutOff});
+    for (const char* path : {"/missing", "/cut"}) {
+        std::vector<std::pair<bool, std::size_t>> seen;
+        const auto done = [&](const Text& reply) { seen.emplace_back(reply.has_value(), budget.used()); };
+        const Handle request = platform.http.get(at(path), done, limits);
+        settle();
+        EXPECT_THAT(seen, ElementsAre(Pair(false, 0))) << path;
+        EXPECT_EQ(budget.used(), 0) << path;
+    }
+
+    server.on("/arrived", {std::string(kib, 'x')});
+    Handle arrived = platform.http.get(at("/arrived"), note(), limits);
+    platform.awaitArrivals(60s);
+    EXPECT_EQ(budget.used(), kib);
+    arrived.reset();
+    platform.http.deliver();
+    EXPECT_EQ(budget.used(), 0);
+
+    {
+        Http http;
+        const Handle waiting = http.get(at("/arrived"), note(), limits);
+        http.wait(60s);
+        server.on("/late", {.body = "late", .held = true});
+        const Handle late = http.get(at("/late"), note(), limits);
+        server.awaitRequests("/late", 1);
+        EXPECT_EQ(budget.used(), kib);
+    }
+    EXPECT_EQ(budget.used(), 0);
+    EXPECT_THAT(replies, IsEmpty());
+}
+
+TEST_F(Requesting, AStandInsReplyIsHeldToTheSameLimits) {
+    const ByteBudget budget(4 * kib);
+    Http http([](const HttpRequest& request) {
+        return HttpReply{.status = 200,
+                         .body = std::string(request.address.ends_with("/large") ? 5 * kib : kib, 'x')};
+    });
+    const Handle small = http.get(at("/small"), note(), {.budget = budget});
+    const Handle large = http.get(at("/large"), note(), {.budget = budget});
+    EXPECT_EQ(budget.used(), kib);
+    http.deliver();
+    EXPECT_THAT(replies, ElementsAre(std::string(kib, 'x'), std::nullopt));
+    EXPECT_EQ(budget.used(), 0);
+}
+
 std::string pngOfSize(int width, int height) {
     const TempFolder folder;
     writePng(Picture(width, height), folder.path() / "picture.png");
@@ -178,6 +272,23 @@ TEST_F(Requesting, PicturesArriveDecodedOrNotAtAll) {
         settle();
         EXPECT_EQ(picture.value() != nullptr, decodes) << path;
     }
+}
+
+// A picture is handled as its pixels, unpacked only when its budget can bear them.
+TEST_F(Requesting, APictureIsChargedItsPixelsInPlaceOfItsBytes) {
+    server.on("/small.png", {pngOfSize(16, 16)});
+    server.on("/large.png", {pngOfSize(32, 33)});
+    const ByteBudget budget(4 * kib);
+    std::vector<std::pair<bool, std::size_t>> seen;
+    for (const char* path : {"/small.png", "/large.png"}) {
+        const auto done = [&](const PicturePtr& picture) {
+            seen.emplace_back(picture != nullptr, budget.used());
+        };
+        const Handle request = platform.http.picture(at(path), done, {.budget = budget});
+        settle();
+    }
+    EXPECT_THAT(seen, ElementsAre(Pair(true, 16 * 16 * 4), Pair(false, 0)));
+    EXPECT_EQ(budget.used(), 0);
 }
 
 TEST_F(Requesting, TheMonitorProbesAtOnceThenAtItsIntervalAndAnyAnswerCounts) {

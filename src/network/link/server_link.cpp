@@ -25,7 +25,7 @@ void ServerLink::checkInternetStatus() {
 }
 
 Handle ServerLink::call(std::string_view script, const protocol::Form& variables, ReplyHandler onReply,
-                        FailureHandler onFailure) {
+                        FailureHandler onFailure, ReplyLimits limits) {
     const auto done = [onReply, onFailure](const std::optional<std::string>& body) {
         const auto reply = body ? ServerReply::decode(*body) : std::nullopt;
         reply ? callIfGiven(onReply, *reply) : callIfGiven(onFailure);
@@ -34,21 +34,23 @@ Handle ServerLink::call(std::string_view script, const protocol::Form& variables
     if (!canCarryAll(variables)) return platform_.http.get("", done);
     const auto draw = [this](int count) { return keys_.below(count); };
     return platform_.http.post(addressOf(protocol::scriptFolder, script),
-                               cipher_.sealRequest(variables, draw), done);
+                               cipher_.sealRequest(variables, draw), done, std::move(limits));
 }
 
-Handle ServerLink::fetchText(const std::string& path, TextHandler onText, FailureHandler onFailure) {
+Handle ServerLink::fetchText(const std::string& path, TextHandler onText, FailureHandler onFailure,
+                             ReplyLimits limits) {
     const auto done = [onText, onFailure](const std::optional<std::string>& text) {
         text ? onText(*text) : callIfGiven(onFailure);
     };
-    return platform_.http.get(addressOf(protocol::arcadeFolder, path), done);
+    return platform_.http.get(addressOf(protocol::arcadeFolder, path), done, std::move(limits));
 }
 
-Handle ServerLink::fetchPicture(const std::string& path, PictureHandler onPicture, FailureHandler onFailure) {
+Handle ServerLink::fetchPicture(const std::string& path, PictureHandler onPicture, FailureHandler onFailure,
+                                ReplyLimits limits) {
     const auto done = [onPicture, onFailure](const PicturePtr& picture) {
         picture ? onPicture(picture) : callIfGiven(onFailure);
     };
-    return platform_.http.picture(addressOf(protocol::arcadeFolder, path), done);
+    return platform_.http.picture(addressOf(protocol::arcadeFolder, path), done, std::move(limits));
 }
 
 std::string ServerLink::addressOf(std::string_view folder, std::string_view path) const {

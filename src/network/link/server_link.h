@@ -31,12 +31,14 @@ public:
     // Posts the variables, each value enciphered, whatever `hasInternet` says. The call fails when no reply
     // comes, when the reply is no form, and when a value is not one that `protocol::canCarry`.
     Handle call(std::string_view script, const protocol::Form& variables, ReplyHandler onReply = {},
-                FailureHandler onFailure = {});
+                FailureHandler onFailure = {}, ReplyLimits limits = {});
 
     // `path` lies under the arcade's folder ("General/XPcoin.png"). Whatever part of it came from the server
     // must have gone through `protocol::percentEscape`. A picture that is handed over is never null.
-    Handle fetchText(const std::string& path, TextHandler onText, FailureHandler onFailure = {});
-    Handle fetchPicture(const std::string& path, PictureHandler onPicture, FailureHandler onFailure = {});
+    Handle fetchText(const std::string& path, TextHandler onText, FailureHandler onFailure = {},
+                     ReplyLimits limits = {});
+    Handle fetchPicture(const std::string& path, PictureHandler onPicture, FailureHandler onFailure = {},
+                        ReplyLimits limits = {});
 
 private:
     std::string addressOf(std::string_view folder, std::string_view path) const;

@@ -37,15 +37,22 @@ bool isWithin(const png_image& image, const PictureBounds& bounds) {
 
 }  // namespace
 
-PicturePtr decodePng(std::string_view bytes, std::optional<PictureBounds> bounds) {
+PicturePtr decodePng(std::string_view bytes, std::optional<PictureBounds> bounds, ByteBudget::Share* charge) {
     PngImage image;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
     if (!Picture::isSaneSize(image.width, image.height)) return nullptr;
     if (bounds && !isWithin(image, *bounds)) return nullptr;
+    ByteBudget::Share own;
+    ByteBudget::Share& share = charge ? *charge : own;
+    const std::size_t before = share.size();
+    if (!share.grow(std::size_t{image.width} * image.height * sizeof(Pixel))) return nullptr;
     image.format = pixelFormat;
     auto picture = std::make_shared<Picture>(image.width, image.height);
     const std::span<Pixel> pixels = picture->editPixels();
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return nullptr;
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        share.resize(before);
+        return nullptr;
+    }
     for (Pixel& pixel : pixels) pixel = premultiplied(pixel);
     return picture;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/core/byte_budget.h"
 #include "platform/display/picture.h"
 
 namespace brambleroo {
@@ -16,9 +17,11 @@ struct PictureBounds {
     std::int64_t area;
 };
 
-// Null when the bytes are no PNG, or one of absurd size or beyond `bounds`, which is found before any
-// pixel is unpacked. Safe on any thread.
-PicturePtr decodePng(std::string_view bytes, std::optional<PictureBounds> bounds = {});
+// Null when the bytes are no PNG, or one of absurd size or beyond `bounds`, or when `charge` cannot grow by
+// the picture's bytes, which is all found before any pixel is unpacked. `charge` keeps those bytes only
+// when the picture is returned. Safe on any thread.
+PicturePtr decodePng(std::string_view bytes, std::optional<PictureBounds> bounds = {},
+                     ByteBudget::Share* charge = nullptr);
 
 // Writes the picture as it looks over black. Throws std::runtime_error when that fails.
 void writePng(const Picture& picture, const std::filesystem::path& file);

@@ -19,17 +19,29 @@ constexpr std::chrono::seconds headTimeLimit{5};
 constexpr PictureBounds downloadBounds{static_cast<std::int64_t>(stageSize.width),
                                        static_cast<std::int64_t>(stageSize.height), 1280 * 1024};
 
-std::optional<std::string> textOf(HttpReply reply) {
+// Each conversion leaves in the reply's charge what its result holds. A failed reply holds nothing.
+std::optional<std::string> textOf(HttpReply& reply) {
     if (!reply.succeeded()) return std::nullopt;
     return std::move(reply.body);
 }
 
-PicturePtr pictureOf(const HttpReply& reply) {
-    return reply.succeeded() ? decodePng(reply.body, downloadBounds) : nullptr;
+PicturePtr pictureOf(HttpReply& reply) {
+    if (!reply.succeeded()) return nullptr;
+    PicturePtr picture = decodePng(reply.body, downloadBounds, &reply.charge);
+    reply.body = {};
+    reply.charge.resize(picture ? picture->pixels().size_bytes() : 0);
+    return picture;
 }
 
 bool wasAnswered(const HttpReply& reply) {
     return reply.status != 0;
+}
+
+// A stand-in's reply is held to the limits that one from the network is.
+HttpReply withinLimits(HttpReply reply, const ReplyLimits& limits) {
+    reply.charge = limits.share();
+    if (reply.body.size() > limits.largest || !reply.charge.grow(reply.body.size())) return {};
+    return reply;
 }
 
 }  // namespace
@@ -45,14 +57,15 @@ Handle Http::send(HttpRequest request, Priority priority, Convert convert, std::
     const auto entry =
         outstanding_.emplace_back(std::make_shared<Outstanding>(Outstanding{abandoned, priority}));
     const auto report = [this, entry, callback, convert](HttpReply reply) {
-        arrive(entry, [callback, result = convert(std::move(reply))]() mutable {
-            callback.finish(std::move(result));
-        });
+        if (!reply.succeeded()) reply.charge = {};
+        auto result = convert(reply);
+        arrive(entry, std::move(reply.charge),
+               [callback, result = std::move(result)]() mutable { callback.finish(std::move(result)); });
     };
     if (!isWebAddress(request.address)) {
         report({});
     } else if (standIn_) {
-        report(standIn_(request));
+        report(withinLimits(standIn_(request), request.limits));
     } else {
         if (!courier_) courier_ = std::make_unique<Courier>();
         courier_->send({std::move(request), abandoned, report});
@@ -60,17 +73,22 @@ Handle Http::send(HttpRequest request, Priority priority, Convert convert, std::
     return handle;
 }
 
-Handle Http::get(std::string address, TextHandler done) {
-    return send({Method::get, std::move(address)}, Priority::foreground, textOf, std::move(done));
-}
-
-Handle Http::post(std::string address, std::string formBody, TextHandler done) {
-    return send({Method::post, std::move(address), std::move(formBody)}, Priority::foreground, textOf,
+Handle Http::get(std::string address, TextHandler done, ReplyLimits limits) {
+    return send({.address = std::move(address), .limits = std::move(limits)}, Priority::foreground, textOf,
                 std::move(done));
 }
 
-Handle Http::picture(std::string address, std::function<void(PicturePtr)> done) {
-    return send({Method::get, std::move(address)}, Priority::foreground, pictureOf, std::move(done));
+Handle Http::post(std::string address, std::string formBody, TextHandler done, ReplyLimits limits) {
+    return send({.method = Method::post,
+                 .address = std::move(address),
+                 .formBody = std::move(formBody),
+                 .limits = std::move(limits)},
+                Priority::foreground, textOf, std::move(done));
+}
+
+Handle Http::picture(std::string address, std::function<void(PicturePtr)> done, ReplyLimits limits) {
+    return send({.address = std::move(address), .limits = std::move(limits)}, Priority::foreground, pictureOf,
+                std::move(done));
 }
 
 Handle Http::head(std::string address, Priority priority, std::function<void(bool)> done) {
@@ -86,6 +104,7 @@ void Http::deliver() {
     for (const auto& request : ready) {
         std::erase(outstanding_, request);
         request->delivery();
+        request->charge = {};
     }
 }
 
@@ -99,9 +118,11 @@ void Http::wait(std::chrono::milliseconds patience) {
     arrival_.wait_for(lock, patience, [&] { return std::ranges::none_of(outstanding_, isUnderWay); });
 }
 
-void Http::arrive(std::shared_ptr<Outstanding> request, std::function<void()> delivery) {
+void Http::arrive(std::shared_ptr<Outstanding> request, ByteBudget::Share charge,
+                  std::function<void()> delivery) {
     const std::lock_guard lock(mutex_);
     request->delivery = std::move(delivery);
+    request->charge = std::move(charge);
     arrived_.push_back(std::move(request));
     arrival_.notify_all();
 }

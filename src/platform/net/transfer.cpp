@@ -8,29 +8,32 @@ namespace {
 constexpr const char* webProtocols = "http,https";
 constexpr long maximumRedirects = 5;
 
-std::size_t appendWithinBound(char* bytes, std::size_t, std::size_t count, void* target) {
-    auto& body = *static_cast<std::string*>(target);
-    if (body.size() + count > HttpReply::maximumSize) return CURL_WRITEFUNC_ERROR;
-    body.append(bytes, count);
-    return count;
-}
-
 bool isOnThisMachine(const std::string& address) {
     return address.starts_with("http://127.0.0.1:") || address.starts_with("http://localhost:");
 }
 
 }  // namespace
 
+std::size_t Transfer::receive(char* bytes, std::size_t, std::size_t count, void* target) {
+    auto& receipt = *static_cast<Receipt*>(target);
+    if (receipt.body.size() + count > receipt.largest || !receipt.charge.grow(count))
+        return CURL_WRITEFUNC_ERROR;
+    receipt.body.append(bytes, count);
+    return count;
+}
+
 template <class Option, class Value>
 void Transfer::set(Option option, Value value) {
     curl_easy_setopt(handle(), option, value);
 }
 
-Transfer::Transfer(const HttpRequest& request) : handle_(curl_easy_init(), curl_easy_cleanup) {
+Transfer::Transfer(const HttpRequest& request)
+    : receipt_(std::make_unique<Receipt>(Receipt{{}, request.limits.largest, request.limits.share()})),
+      handle_(curl_easy_init(), curl_easy_cleanup) {
     set(CURLOPT_URL, request.address.c_str());
     set(CURLOPT_USERAGENT, "Brambleroo");
-    set(CURLOPT_WRITEFUNCTION, appendWithinBound);
-    set(CURLOPT_WRITEDATA, body_.get());
+    set(CURLOPT_WRITEFUNCTION, receive);
+    set(CURLOPT_WRITEDATA, receipt_.get());
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L);  // giving up must not wait for a name server
     if (isOnThisMachine(request.address)) set(CURLOPT_PROXY, "");
@@ -39,10 +42,13 @@ Transfer::Transfer(const HttpRequest& request) : handle_(curl_easy_init(), curl_
 }
 
 HttpReply Transfer::takeReply(bool whole) {
-    if (!whole) return {};
+    if (!whole) {
+        receipt_->charge = {};  // before the failure is reported
+        return {};
+    }
     long status = 0;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
-    return {static_cast<int>(status), std::move(*body_)};
+    return {static_cast<int>(status), std::move(receipt_->body), std::move(receipt_->charge)};
 }
 
 // Certificates and host names are verified by default.
