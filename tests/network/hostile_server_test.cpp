@@ -1,5 +1,7 @@
 // A server that means the player harm. OVERWRITE_SECONDS sets how long the overwriting one is heard,
 // GAMEBOX_LIST_MIB how long the lists of eight game boxes are, and ACHIEVEMENTS how many one game box has.
+#include <malloc.h>
+
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -135,6 +137,34 @@ TEST_F(HostileServer, GameBoxesOfEndlessListsCostAboutTheirOwnBytes) {
     EXPECT_EQ(server.calls(script::gameBox).size(), games);
     EXPECT_EQ(device.findControl("gameBoxSprite"), nullptr);
     EXPECT_LT(rise, 64 + 4 * games * mebibytes);  // each reply is read, copied and checked, never split
+}
+
+// Boxes refused for a highlight past their achievements, each sent with 16 MB of statistics.
+TEST_F(HostileServer, ARefusedBoxKeepsNothingOfWhatItWasSent) {
+    constexpr int games = 10;
+    std::string gameList = "1";
+    for (int game = 2; game <= games; ++game) gameList += "|" + std::to_string(game);
+    std::string statistics(16'000, 's');
+    for (int statistic = 1; statistic < 1000; ++statistic) statistics += "|" + std::string(16'000, 's');
+    server.reply(script::login, changed(ScriptedArcade::welcome(), {{"numberOfGames", std::to_string(games)},
+                                                                    {"listOfActiveGames", gameList}}));
+    server.reply(script::gameBox,
+                 sampleGame({{"highlightedAchievements", "0|1|2|0|1|2|0|1|9"}, {"gameStats", statistics}}));
+    // Large blocks go straight back to the system once they are freed, the server's copies too.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    reclaimMemory();
+    const double before = privateMebibytes();
+
+    device.signIn("Hazel");
+    reclaimMemory();
+    const double held = privateMebibytes() - before;
+    std::cout << games << " refused boxes of " << statistics.size() << " bytes of statistics: " << held
+              << " MiB held while the arcade is open\n";
+    EXPECT_EQ(server.calls(script::gameBox).size(), games);
+    EXPECT_EQ(device.findControl("gameBoxSprite"), nullptr);
+#ifndef __SANITIZE_ADDRESS__  // whose allocator holds on to what is freed
+    EXPECT_LT(held, 32);
+#endif
 }
 
 // A game box that claims a billion achievements and lists hundreds of thousands, each with a frame.

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <deque>
+#include <map>
+#include <optional>
 
-#include "network/gamebox/card_content.h"
+#include "network/gamebox/card_pictures.h"
 #include "network/look/shapes.h"
 
 namespace brambleroo {
@@ -14,15 +15,24 @@ public:
 };
 
 // The red card itself, with the inventory and the list of achievements that show once it is expanded.
+// Of those, only the ones in view are built.
 class CardBody : public Node {
 public:
     static constexpr double collapsedHeight = 600;
 
+    // `content` must outlive the body.
     CardBody(Node& parent, const CardContent& content);
 
     bool expanded() const { return !mask; }
     const RoundedRect& form() const { return background_.form(); }
     void setExpanded(bool expanded);
+
+    // How far down the inventory and the achievements reach, in its own units, when it is expanded.
+    double listsBottom() const;
+
+    // Builds the items and entries of an expanded body that lie within `view`, in its parent's units, and
+    // lets go of the others.
+    void follow(const Rect& view);
 
     // Either "collapse" label was clicked on the expanded card.
     Signal<> collapseAsked;
@@ -30,7 +40,7 @@ public:
 private:
     class Entry : public Node {
     public:
-        Entry(Node& parent, Point place, const CardContent::Achievement& achievement);
+        Entry(Node& parent, Point place, PicturePtr picture, std::string_view text);
 
     private:
         Shape disc_;
@@ -38,16 +48,23 @@ private:
         look::Label text_;
     };
 
-    void createInventoryBlock(const std::vector<PicturePtr>& ownedItems);
-    void createAchievementsBlock(const std::vector<CardContent::Achievement>& achievements);
+    // What shows only while it is expanded.
+    struct Unfolded {
+        CardPictures pictures;
+        std::map<std::size_t, Bitmap> items;
+        std::map<std::size_t, Entry> entries;
+    };
 
+    void showItems(double top, double bottom);
+    void showEntries(double top, double bottom);
+
+    const CardContent& content_;
     Shape background_;
     FoldLabel bottomCollapse_;
     FoldLabel topCollapse_;
     look::Label inventoryHeading_;
-    std::deque<Bitmap> items_;
     look::Label achievementsHeading_;
-    std::deque<Entry> entries_;
+    std::optional<Unfolded> unfolded_;
     Handles clicks_;
 };
 

@@ -1,43 +1,34 @@
 #include "network/gamebox/card_content.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <span>
 
+#include "platform/net/http.h"
 #include "protocol/text.h"
 
 namespace brambleroo {
 namespace {
 
-constexpr int maxFrameSide = 2048;                 // wider than the whole card
-constexpr std::int64_t maxCutPixels = 32'000'000;  // of one sheet: 128 MB
+constexpr int maxFrameSide = 2048;  // wider than the whole card
 
 bool hasSaneSize(const SheetFrame& frame) {
     const auto [shorter, longer] = std::minmax(frame.untrimmedWidth, frame.untrimmedHeight);
     return shorter >= 1 && longer <= maxFrameSide;
 }
 
-bool canBeCut(std::span<const SheetFrame> frames) {
-    if (!std::ranges::all_of(frames, hasSaneSize)) return false;
-    std::int64_t pixels = 0;
-    for (const SheetFrame& frame : frames) pixels += frame.untrimmedWidth * frame.untrimmedHeight;
-    return pixels <= maxCutPixels;
+// Keeps the first `count` frames, of which each must have a size that can be cut.
+bool keepFrames(DownloadedSheet& sheet, std::size_t count) {
+    if (sheet.frames.size() > count) sheet.frames.resize(count);
+    sheet.frames.shrink_to_fit();
+    return std::ranges::all_of(sheet.frames, hasSaneSize) && isPngWithin(sheet.png, Http::pictureBounds);
 }
 
-PicturePtr getImage(const Picture& sheet, const SheetFrame& frame) {
-    auto image = std::make_shared<Picture>(frame.untrimmedWidth, frame.untrimmedHeight);
-    image->copy(sheet, frame.area, frame.offsetX, frame.offsetY);
-    return image;
-}
-
-bool addAchievements(CardContent& content, const GameFiles& files) {
-    const GameBoxReply& reply = content.reply;
-    const auto pictures = files.achievements.cut(reply.numOfAchievements);
-    if (!pictures || reply.achievementsText.size() < pictures->size()) return false;
-    for (std::size_t i = 0; i < pictures->size(); ++i) {
-        content.achievements.push_back(
-            {reply.earned(i) ? (*pictures)[i] : files.blankAchievement, reply.achievementsText[i]});
+bool addAchievements(CardContent& content) {
+    std::vector<std::string>& texts = content.reply.achievementsText;
+    if (!keepFrames(content.achievements, content.reply.numOfAchievements) ||
+        texts.size() < content.achievementCount()) {
+        return false;
     }
+    texts.resize(content.achievementCount());
     return true;
 }
 
@@ -46,35 +37,34 @@ bool addMedallions(CardContent& content) {
     for (std::size_t k = 0; k < CardContent::medallionCount; ++k) {
         const std::string highlight = protocol::elementOrEmpty(content.reply.highlightedAchievements, k);
         const auto index = static_cast<std::size_t>(protocol::wholeNumber(highlight));
-        if (index >= content.achievements.size() || std::to_string(index) != highlight) return false;
-        content.medallions[k] = content.achievements[index].picture;
+        if (index >= content.achievementCount() || std::to_string(index) != highlight) return false;
+        content.medallions[k] = index;
     }
     return true;
 }
 
-bool addOwnedItems(CardContent& content, const GameFiles& files) {
-    const auto pictures = files.inventory.cut(content.reply.numOfInventory);
-    if (!pictures) return false;
-    for (std::size_t item = 0; item < pictures->size(); ++item) {
-        if (content.reply.owns(item)) content.ownedItems.push_back((*pictures)[item]);
+bool addOwnedItems(CardContent& content) {
+    if (!keepFrames(content.inventory, content.reply.numOfInventory)) return false;
+    for (std::size_t item = 0; item < content.inventory.frames.size(); ++item) {
+        if (content.reply.owns(item)) content.ownedItems.push_back(item);
     }
     return true;
 }
 
 }  // namespace
 
-std::optional<std::vector<PicturePtr>> DownloadedSheet::cut(std::size_t count) const {
-    const auto wanted = std::span(frames).first(std::min(count, frames.size()));
-    if (!canBeCut(wanted)) return std::nullopt;
-    std::vector<PicturePtr> pictures;
-    for (const SheetFrame& frame : wanted) pictures.push_back(getImage(*pixels, frame));
-    return pictures;
+PicturePtr fittedInto(PicturePtr picture, int width, int height) {
+    if (!picture || (picture->width() <= width && picture->height() <= height)) return picture;
+    return std::make_shared<Picture>(picture->fittedInto(width, height));
 }
 
-std::optional<CardContent> CardContent::assemble(const GameBoxReply& reply, const GameFiles& files) {
-    CardContent content{.reply = reply, .icon = files.icon};
-    if (addAchievements(content, files) && addMedallions(content) && addOwnedItems(content, files))
-        return content;
+std::optional<CardContent> CardContent::assemble(GameBoxReply reply, GameFiles files) {
+    CardContent content{.reply = std::move(reply),
+                        .icon = std::move(files.icon),
+                        .blankAchievement = std::move(files.blankAchievement),
+                        .achievements = std::move(files.achievements),
+                        .inventory = std::move(files.inventory)};
+    if (addAchievements(content) && addMedallions(content) && addOwnedItems(content)) return content;
     return std::nullopt;
 }
 

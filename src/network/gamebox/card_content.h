@@ -8,18 +8,29 @@
 
 #include "engine/assets/sprite_sheet.h"
 #include "network/gamebox/game_box_reply.h"
+#include "platform/core/byte_budget.h"
 #include "platform/display/picture.h"
 
 namespace brambleroo {
 
-// A sprite sheet as it was downloaded.
-struct DownloadedSheet {
-    PicturePtr pixels;
-    SheetData frames;
+// The room that each kind of picture has on a card, in units, which are its pixels. A larger picture is
+// fitted into its room.
+namespace cardRoom {
+inline constexpr int icon = 200;
+inline constexpr int medallion = 114;
+inline constexpr int itemWidth = 320;
+inline constexpr int itemHeight = 180;
+}  // namespace cardRoom
 
-    // The first `count` frames, or all if there are fewer, each at its untrimmed size. Nothing when one is
-    // empty, or when they would take an absurd amount of memory.
-    std::optional<std::vector<PicturePtr>> cut(std::size_t count) const;
+// The picture itself when it fits into width x height, or else a copy that does, keeping its shape. Null
+// stays null.
+PicturePtr fittedInto(PicturePtr picture, int width, int height);
+
+// A sprite sheet as it was downloaded. It stays packed: its pixels are unpacked only while a card that
+// shows it is built.
+struct DownloadedSheet {
+    std::string png;
+    SheetData frames;
 };
 
 // The six files of a game.
@@ -30,23 +41,24 @@ struct GameFiles {
     PicturePtr blankAchievement;
 };
 
-// All that a game's card shows, checked and cut to size. It keeps nothing of the sheets.
+// All that a game's card shows, checked: its own pictures fitted to their rooms, and the sheets packed,
+// with only the frames that the card can show.
 struct CardContent {
     static constexpr std::size_t medallionCount = 9;
 
-    struct Achievement {
-        PicturePtr picture;  // the placeholder until it is earned
-        std::string text;
-    };
-
     GameBoxReply reply;
     PicturePtr icon;
-    std::vector<Achievement> achievements;
-    std::array<PicturePtr, medallionCount> medallions;
-    std::vector<PicturePtr> ownedItems;
+    PicturePtr blankAchievement;
+    DownloadedSheet achievements;  // a frame for each achievement, and a text for each frame
+    DownloadedSheet inventory;
+    std::array<std::size_t, medallionCount> medallions{};  // the achievement that each shows
+    std::vector<std::size_t> ownedItems;                   // frames of the inventory
+    ByteBudget::Share charge;                              // for all of it, on its page's budget
+
+    std::size_t achievementCount() const { return achievements.frames.size(); }
 
     // Nothing when the record and the files do not fit together.
-    static std::optional<CardContent> assemble(const GameBoxReply& reply, const GameFiles& files);
+    static std::optional<CardContent> assemble(GameBoxReply reply, GameFiles files);
 };
 
 }  // namespace brambleroo

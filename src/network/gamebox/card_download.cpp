@@ -7,57 +7,81 @@ namespace {
 
 constexpr int fileCount = 6;
 
+// A frame's line takes some 75 bytes; more than this is no sheet of a card's frames.
+constexpr std::size_t mostBytesPerFrame = 256;
+
 }  // namespace
 
-CardDownload::CardDownload(Timeline& timeline, ServerLink& link, int gameID, const std::string& userID,
-                           Handler done)
+CardDownload::CardDownload(Timeline& timeline, ServerLink& link, const ByteBudget& budget, int gameID,
+                           const std::string& userID, Handler done)
     : link_(link),
+      limits_{.budget = budget},
       folder_("Games/" + std::to_string(gameID) + "/"),
       done_(std::move(done)),
+      kept_(budget.share()),
       patience_(timeline, downloadPatience) {
     requests_.add(link.call(
         protocol::script::gameBox, {{"gameID", std::to_string(gameID)}, {"userID", userID}},
-        [this](const ServerReply& reply) { infoLoaded(reply); }, [this] { fail(); }));
+        [this](const ServerReply& reply) { infoLoaded(reply); }, [this] { fail(); }, limits_));
     patience_.start([this] { fail(); });
 }
 
 void CardDownload::infoLoaded(const ServerReply& reply) {
     reply_ = GameBoxReply::read(reply);
-    if (!reply_) return fail();
-    fetchPicture(folder_ + "gameIcon.png", files_.icon);
+    if (!reply_ || !kept_.grow(reply_->bytes())) return fail();
+    fetchPicture(folder_ + "gameIcon.png", cardRoom::icon, files_.icon);
     fetchSheet(folder_ + "achievementSpriteSheet", GameBoxReply::mostAchievements, files_.achievements);
     fetchSheet(folder_ + "inventorySpriteSheet", GameBoxReply::mostInventoryItems, files_.inventory);
-    fetchPicture("General/emptyAchievement.png", files_.blankAchievement);
+    fetchPicture("General/emptyAchievement.png", cardRoom::medallion, files_.blankAchievement);
 }
 
-void CardDownload::fetchPicture(const std::string& path, PicturePtr& picture) {
-    const auto keep = [this, &picture](PicturePtr arrived) {
-        picture = std::move(arrived);
-        fileArrived();
+// Kept at the size of its room.
+void CardDownload::fetchPicture(const std::string& path, int room, PicturePtr& picture) {
+    const auto keep = [this, room, &picture](PicturePtr arrived) {
+        picture = fittedInto(std::move(arrived), room, room);
+        fileArrived(picture->pixels().size_bytes());
     };
-    requests_.add(link_.fetchPicture(path, keep, [this] { fail(); }));
+    requests_.add(link_.fetchPicture(
+        path, keep, [this] { fail(); }, limits_));
 }
 
-// A sheet of more frames than a card can show is as broken as one that is no XML.
+// Kept packed; its frames are cut when they are shown.
 void CardDownload::fetchSheet(const std::string& stem, std::size_t mostFrames, DownloadedSheet& sheet) {
     const auto keepFrames = [this, mostFrames, &sheet](const std::string& xml) {
         std::optional<SheetData> frames = readSpriteSheetXml(xml, mostFrames);
         if (!frames) return fail();
         sheet.frames = std::move(*frames);
-        fileArrived();
+        fileArrived(sheet.frames.size() * sizeof(SheetFrame));
     };
-    fetchPicture(stem + ".png", sheet.pixels);
-    requests_.add(link_.fetchText(stem + ".xml", keepFrames, [this] { fail(); }));
+    const auto keepPixels = [this, &sheet](std::string png) {
+        sheet.png = std::move(png);
+        fileArrived(sheet.png.size());
+    };
+    ReplyLimits description = limits_;
+    description.largest = mostFrames * mostBytesPerFrame;
+    requests_.add(link_.fetchText(
+        stem + ".png", keepPixels, [this] { fail(); }, limits_));
+    requests_.add(link_.fetchText(
+        stem + ".xml", keepFrames, [this] { fail(); }, description));
 }
 
-void CardDownload::fileArrived() {
-    if (++loadedStuff_ == fileCount) finish(CardContent::assemble(*reply_, files_));
+void CardDownload::fileArrived(std::size_t bytes) {
+    if (!kept_.grow(bytes)) return fail();
+    if (++loadedStuff_ == fileCount) {
+        std::optional<CardContent> content =
+            CardContent::assemble(*std::exchange(reply_, std::nullopt), std::move(files_));
+        finish(std::move(content));
+    }
 }
 
+// What failed gives everything back; what succeeded keeps its share of the budget with its content.
 void CardDownload::finish(std::optional<CardContent> content) {
     patience_.stop();
     requests_.clear();
+    reply_.reset();
     files_ = {};
+    if (content) content->charge = std::move(kept_);
+    kept_ = {};
     std::exchange(done_, nullptr)(std::move(content));
 }
 

@@ -1,23 +1,51 @@
 #include "network/gamebox/game_box.h"
 
 namespace brambleroo {
+namespace {
+
+// How much of a collapsed box is drawn.
+constexpr double collapsedExtent = CardBody::collapsedHeight + 90;
+
+}  // namespace
 
 GameBox::GameBox(Node& parent, const GameBoxContext& context, int currentGameID)
-    : Node(parent),
-      context_(context),
-      currentGameID_(currentGameID),
-      download_(context.platform.timeline, context.link, currentGameID, context.userID,
-                [this](const std::optional<CardContent>& content) {
-                    if (content) makeGameBox(*content);
-                    context_.itemLoaded();
-                }) {}
+    : Node(parent), context_(context), currentGameID_(currentGameID) {
+    download_.emplace(context.platform.timeline, context.link, context.budget, currentGameID, context.userID,
+                      [this](std::optional<CardContent> content) { keep(std::move(content)); });
+}
 
-void GameBox::makeGameBox(const CardContent& content) {
-    timeStamp_ = content.reply.timeStamp;
-    storeLink_ = content.reply.storeLink(context_.options);
+const std::string& GameBox::timeStamp() const {
+    static const std::string none;
+    return content_ ? content_->reply.timeStamp : none;
+}
+
+// The download is done with either way, and a box that failed keeps nothing.
+void GameBox::keep(std::optional<CardContent> content) {
+    content_ = std::move(content);
+    if (content_) storeLink_ = content_->reply.storeLink(context_.options);
+    download_.reset();
+    context_.itemLoaded();
+}
+
+void GameBox::follow(const Rect& view) {
+    const std::optional<Matrix> fromStage = toStage().inverted();
+    if (!content_ || !fromStage) return;
+    const Rect shown = fromStage->map(view);
+    if (shown.bottom() < 0 || shown.y > (expanded_ ? fullHeight_ : collapsedExtent)) {
+        card_.reset();
+        return;
+    }
+    if (!card_) makeGameBox();
+    card_->follow(shown);
+    expanded_ = card_->expanded();
+}
+
+void GameBox::makeGameBox() {
     card_.emplace(
-        *this, context_.platform.timeline, content, context_.coin,
+        *this, context_.platform.timeline, *content_, context_.coin,
         GameCard::Listener{.play = [this] { play(); }, .collapsed = context_.resetGameBoxLocations});
+    fullHeight_ = card_->fullHeight();
+    if (expanded_) card_->setExpanded(true);
 }
 
 void GameBox::play() const {

@@ -16,7 +16,8 @@ struct GameBoxContext {
     const ArcadeOptions& options;
     int ownGameID;
     std::string userID;
-    PicturePtr coin;  // may be none
+    PicturePtr coin;    // may be none
+    ByteBudget budget;  // for all that the boxes download and keep
 
     std::function<void()> itemLoaded;  // once for each box, when it is complete or has given up
     std::function<void()> resetGameBoxLocations;
@@ -24,25 +25,36 @@ struct GameBoxContext {
 };
 
 // One game of the arcade. It is empty until all that its card needs has arrived, and stays so if that fails.
+// Its card is built only while some of it is in view.
 class GameBox : public Node {
 public:
     // `context` must outlive the box.
     GameBox(Node& parent, const GameBoxContext& context, int currentGameID);
 
-    // Null unless the box is complete.
+    bool complete() const { return content_.has_value(); }
+    const std::string& timeStamp() const;
+    bool expanded() const { return expanded_; }
+    double fullHeight() const { return fullHeight_; }  // when expanded
+
+    // Builds the card when some of it lies in `view`, in stage units, and lets it go when none does.
+    void follow(const Rect& view);
+
+    // Null while it is not built.
     const GameCard* card() const { return card_ ? &*card_ : nullptr; }
-    const std::string& timeStamp() const { return timeStamp_; }
 
 private:
-    void makeGameBox(const CardContent& content);
+    void keep(std::optional<CardContent> content);
+    void makeGameBox();
     void play() const;
 
     const GameBoxContext& context_;
     int currentGameID_;
-    std::string timeStamp_;
     std::string storeLink_;
+    std::optional<CardContent> content_;
     std::optional<GameCard> card_;
-    CardDownload download_;
+    bool expanded_ = false;
+    double fullHeight_ = 0;
+    std::optional<CardDownload> download_;
 };
 
 }  // namespace brambleroo

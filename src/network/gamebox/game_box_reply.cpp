@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/text/rich_text.h"
 #include "protocol/text.h"
 
 namespace brambleroo {
 namespace {
 
 constexpr std::size_t shownStatistics = 10;
-constexpr double maxShapeSize = 1e6;  // room for thousands of achievements
+constexpr std::size_t shownHighlights = 9;
+constexpr std::size_t longestCharacter = 4;  // in UTF-8
+constexpr double maxShapeSize = 1e6;         // room for thousands of achievements
 
 // The four lists split at "|" and the two of flags, one character each, with the most that each may hold.
 template <class Member>
@@ -17,15 +20,16 @@ struct List {
     const char* key;
     std::size_t most;
     Member GameBoxReply::*member;
+    std::size_t kept = most;  // the first so many, which are all that a card shows
 };
 using Elements = List<std::vector<std::string>>;
 using Flags = List<std::string>;
 constexpr std::array elementLists{
     Elements{"highlightedAchievements", GameBoxReply::mostAchievements,
-             &GameBoxReply::highlightedAchievements},
+             &GameBoxReply::highlightedAchievements, shownHighlights},
     Elements{"achievementText", GameBoxReply::mostAchievements, &GameBoxReply::achievementsText},
-    Elements{"gameStats", GameBoxReply::mostStatistics, &GameBoxReply::gameStatsStat},
-    Elements{"gameStatTitle", GameBoxReply::mostStatistics, &GameBoxReply::gameStatsTitle},
+    Elements{"gameStats", GameBoxReply::mostStatistics, &GameBoxReply::gameStatsStat, shownStatistics},
+    Elements{"gameStatTitle", GameBoxReply::mostStatistics, &GameBoxReply::gameStatsTitle, shownStatistics},
 };
 constexpr std::array flagLists{
     Flags{"achievementArray", GameBoxReply::mostAchievements, &GameBoxReply::achievementArray},
@@ -52,13 +56,31 @@ bool isSet(std::string_view flags, std::size_t index) {
     return index < flags.size() && flags[index] == '1';
 }
 
+// No more of a text than a text field would keep.
+std::string shown(std::string_view text) {
+    return std::string(text.substr(0, longestText + longestCharacter));
+}
+
 // Each into its member, unless it is missing or too long.
 bool readList(const protocol::Form& reply, const Elements& list, GameBoxReply& record) {
     const std::optional<std::string> text = reply.find(list.key);
     std::optional<std::vector<std::string>> elements =
         text ? protocol::splitAtMost(*text, list.most) : std::nullopt;
-    if (elements) record.*list.member = std::move(*elements);
-    return elements.has_value();
+    if (!elements) return false;
+    std::vector<std::string>& kept = record.*list.member;
+    for (std::size_t k = 0; k < std::min(elements->size(), list.kept); ++k)
+        kept.push_back(shown((*elements)[k]));
+    return true;
+}
+
+std::size_t bytesOf(const std::string& text) {
+    return sizeof text + text.capacity();
+}
+
+std::size_t bytesOf(const std::vector<std::string>& texts) {
+    std::size_t bytes = sizeof texts;
+    for (const std::string& text : texts) bytes += bytesOf(text);
+    return bytes;
 }
 
 bool readList(const protocol::Form& reply, const Flags& list, GameBoxReply& record) {
@@ -74,12 +96,12 @@ std::optional<GameBoxReply> GameBoxReply::read(const protocol::Form& reply) {
     GameBoxReply record{
         .shapeSize =
             std::clamp(protocol::parseNumber(reply.text("shapeSize")).value_or(0), 0.0, maxShapeSize),
-        .gameTitle = reply.text("gameTitle"),
+        .gameTitle = shown(reply.text("gameTitle")),
         .numOfAchievements = count(reply.text("numOfAchievements")),
         .numOfInventory = count(reply.text("numOfInventory")),
-        .timeStamp = reply.text("timeStamp"),
-        .gameXP = reply.text("gameXP"),
-        .amountEarnedWhenActivated = reply.text("amountEarnedWhenActivated"),
+        .timeStamp = shown(reply.text("timeStamp")),
+        .gameXP = shown(reply.text("gameXP")),
+        .amountEarnedWhenActivated = shown(reply.text("amountEarnedWhenActivated")),
         .appleURL = reply.text("appleURL"),
         .androidURL = reply.text("androidURL"),
         .appleTabletURL = reply.text("appleTabletURL"),
@@ -89,6 +111,19 @@ std::optional<GameBoxReply> GameBoxReply::read(const protocol::Form& reply) {
     const auto readInto = [&](const auto& list) { return readList(reply, list, record); };
     if (!std::ranges::all_of(elementLists, readInto) || !std::ranges::all_of(flagLists, readInto)) return {};
     return record;
+}
+
+std::size_t GameBoxReply::bytes() const {
+    std::size_t bytes = sizeof *this;
+    for (const std::string* text :
+         {&gameTitle, &timeStamp, &achievementArray, &inventoryArray, &gameXP, &amountEarnedWhenActivated,
+          &appleURL, &androidURL, &appleTabletURL, &androidTabletURL}) {
+        bytes += bytesOf(*text);
+    }
+    for (const auto* texts : {&highlightedAchievements, &achievementsText, &gameStatsStat, &gameStatsTitle}) {
+        bytes += bytesOf(*texts);
+    }
+    return bytes;
 }
 
 bool GameBoxReply::earned(std::size_t achievement) const {

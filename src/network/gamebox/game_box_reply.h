@@ -38,8 +38,13 @@ struct GameBoxReply {
     std::string appleTabletURL;
     std::string androidTabletURL;
 
-    // Nothing when one of the six lists is missing, or a count or a list is beyond its bound.
+    // Nothing when one of the six lists is missing, or a count or a list is beyond its bound. Of the
+    // texts, it keeps only what a card can show: the first statistics, and no text longer than a text
+    // field keeps.
     static std::optional<GameBoxReply> read(const protocol::Form& reply);
+
+    // Roughly what it holds in memory.
+    std::size_t bytes() const;
 
     // Whether the player has activated the game.
     bool loggedInBefore() const { return gameXP != "0"; }

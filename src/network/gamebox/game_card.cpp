@@ -24,6 +24,16 @@ constexpr Point expandPlace{84, 573.5};
 // Over the medallions, and clear of the stats panel with its coin.
 constexpr look::CoinLabelLook offerLook{.room = {120, 390, 590, 100}, .style = look::bold(104), .gap = 20};
 
+using Medallions = std::array<Medallion, CardContent::medallionCount>;
+
+// Their sheet is unpacked only while they are made.
+Medallions makeMedallions(Node& card, const CardContent& content) {
+    CardPictures pictures(content);
+    return makeArray<CardContent::medallionCount>([&](std::size_t k) {
+        return Medallion(card, medallionCenters[k], pictures.achievement(content.medallions[k]));
+    });
+}
+
 }  // namespace
 
 GameCard::GameCard(Node& parent, Timeline& timeline, const CardContent& content, const PicturePtr& coinOrNone,
@@ -35,8 +45,7 @@ GameCard::GameCard(Node& parent, Timeline& timeline, const CardContent& content,
       icon_(*this, {0, 0}),
       stats_(*this, content.reply.statisticsText()),
       play_(*this, "gameBoxPlaySprite", timeline, playLook),
-      medallions_(makeArray<CardContent::medallionCount>(
-          [&](std::size_t k) { return Medallion(*this, medallionCenters[k], content.medallions[k]); })),
+      medallions_(makeMedallions(*this, content)),
       title_(*this, titlePlace, look::bold(86), titleFrame, content.reply.gameTitle),
       points_(*this, pointsLook, content.reply.gameXP),
       expand_(*this, "gameBoxExpandTextField", expandPlace, "expand ¬"),
@@ -49,7 +58,7 @@ GameCard::GameCard(Node& parent, Timeline& timeline, const CardContent& content,
     points_.setCoin(coinOrNone);
     offer_.setCoin(coinOrNone);
     offer_.visible = false;
-    fullHeight_ = height();
+    fullHeight_ = std::max(height(), body_.y + body_.listsBottom());
     play_.arm({.afterShrink = listener_.play});
     clicks_.add(expand_.clicked.connect([this] { setExpanded(true); }));
     clicks_.add(body_.collapseAsked.connect([this] { collapseBox(); }));

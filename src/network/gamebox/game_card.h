@@ -21,16 +21,20 @@ public:
         std::function<void()> collapsed;
     };
 
+    // `content` must outlive the card.
     GameCard(Node& parent, Timeline& timeline, const CardContent& content, const PicturePtr& coinOrNone,
              Listener listener);
 
     bool expanded() const { return body_.expanded(); }
+    void setExpanded(bool expanded);
 
     // When expanded.
     double fullHeight() const { return fullHeight_; }
 
+    // Builds what of the expanded card lies within `view`, in its own units.
+    void follow(const Rect& view) { body_.follow(view); }
+
 private:
-    void setExpanded(bool expanded);
     void collapseBox();
     void dim();
 

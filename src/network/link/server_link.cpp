@@ -39,8 +39,8 @@ Handle ServerLink::call(std::string_view script, const protocol::Form& variables
 
 Handle ServerLink::fetchText(const std::string& path, TextHandler onText, FailureHandler onFailure,
                              ReplyLimits limits) {
-    const auto done = [onText, onFailure](const std::optional<std::string>& text) {
-        text ? onText(*text) : callIfGiven(onFailure);
+    const auto done = [onText, onFailure](std::optional<std::string> text) {
+        text ? onText(std::move(*text)) : callIfGiven(onFailure);
     };
     return platform_.http.get(addressOf(protocol::arcadeFolder, path), done, std::move(limits));
 }

@@ -18,7 +18,7 @@ using ServerReply = protocol::Form;
 class ServerLink : Pinned {
 public:
     using ReplyHandler = std::function<void(const ServerReply&)>;
-    using TextHandler = std::function<void(const std::string&)>;
+    using TextHandler = std::function<void(std::string)>;
     using PictureHandler = std::function<void(PicturePtr)>;
     using FailureHandler = std::function<void()>;
 

@@ -20,6 +20,12 @@ constexpr ScrollRange singleBoxRange{listHome.y, 1522, snapBack};
 // Each box costs seven requests and its pictures, so an endless list would hang the game.
 constexpr int mostGames = 100;
 
+// All that the boxes download and keep, together: a hundred ordinary boxes need some 90 MiB.
+constexpr std::size_t boxBudget = 128 << 20;
+
+// Cards are built a little before they come into view, so that a drag shows no gap.
+constexpr double viewMargin = 300;
+
 // Never more than are listed, whatever the count says.
 std::vector<int> gameIDs(const LoginReply& profile, const ArcadeOptions& options) {
     if (profile.listOfActiveGames.empty()) return {};
@@ -44,6 +50,7 @@ GameStrip::GameStrip(Node& page, const MainPageContext& context, const LoginRepl
                   .options = context.options,
                   .ownGameID = protocol::wholeNumber(context.gameID),
                   .userID = profile.userID,
+                  .budget = ByteBudget(boxBudget),
                   .itemLoaded = [this] { itemLoaded(); },
                   .resetGameBoxLocations = [this] { resetGameBoxLocations(); },
                   .closeOverlay = context.closeOverlay},
@@ -67,7 +74,7 @@ void GameStrip::itemLoaded() {
 
 void GameStrip::showBoxes() {
     for (GameBox& box : boxes_) {
-        box.visible = box.card() != nullptr;
+        box.visible = box.complete();
         if (box.visible) sortedList_.push_back(&box);
     }
     std::ranges::stable_sort(sortedList_, std::greater{}, &GameBox::timeStamp);
@@ -77,17 +84,19 @@ void GameStrip::showBoxes() {
 }
 
 void GameStrip::update() {
+    const Rect view = boxContext_.platform.stage.shownArea().grown(viewMargin);
     double top = 0;
     for (GameBox* box : sortedList_) {
         box->y = top;
-        top += box->card()->expanded() ? box->card()->fullHeight() + gapUnderExpanded : collapsedPitch;
+        box->follow(view);
+        top += box->expanded() ? box->fullHeight() + gapUnderExpanded : collapsedPitch;
     }
 }
 
 ScrollRange GameStrip::scrollRange() const {
     double dragHeight = 0;
     for (const GameBox* box : sortedList_) {
-        dragHeight += box->card()->expanded() ? box->card()->fullHeight() : collapsedDragHeight;
+        dragHeight += box->expanded() ? box->fullHeight() : collapsedDragHeight;
     }
     if (dragHeight == collapsedDragHeight) return singleBoxRange;
     ScrollRange range = boxContext_.options.landscape() ? landscapeRange : portraitRange;

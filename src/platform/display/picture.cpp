@@ -106,6 +106,35 @@ Picture Picture::halved() const {
     return half;
 }
 
+Picture Picture::fittedInto(int width, int height) const {
+    const double scale = std::min({1.0, 1.0 * width / width_, 1.0 * height / height_});
+    Picture fitted(std::max(1, static_cast<int>(width_ * scale)),
+                   std::max(1, static_cast<int>(height_ * scale)));
+    // The source pixels that target pixel `to` of `toSize` covers along one axis.
+    const auto covered = [](int to, int toSize, int fromSize) {
+        const int first = static_cast<int>(std::int64_t{to} * fromSize / toSize);
+        return Steps{first, std::max<std::int64_t>(first + 1, std::int64_t{to + 1} * fromSize / toSize)};
+    };
+    for (int y = 0; y < fitted.height_; ++y) {
+        const Steps rows = covered(y, fitted.height_, height_);
+        for (int x = 0; x < fitted.width_; ++x) {
+            const Steps columns = covered(x, fitted.width_, width_);
+            const auto count =
+                static_cast<std::uint64_t>((rows.end - rows.first) * (columns.end - columns.first));
+            fitted.pixels_[y * fitted.width_ + x] = perChannel([&](int shift) {
+                std::uint64_t sum = 0;
+                for (auto row = rows.first; row < rows.end; ++row) {
+                    for (auto column = columns.first; column < columns.end; ++column) {
+                        sum += channel(pixels_[row * width_ + column], shift);
+                    }
+                }
+                return static_cast<Pixel>(sum / count);
+            });
+        }
+    }
+    return fitted;
+}
+
 PixelRect Picture::inkBounds() const {
     int left = width_;
     int top = height_;

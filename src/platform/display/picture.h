@@ -48,6 +48,10 @@ public:
     // Half the size, each pixel the mean of four.
     Picture halved() const;
 
+    // As large as fits into width x height, keeping its shape, each pixel the mean of those it covers.
+    // Never larger than it is.
+    Picture fittedInto(int width, int height) const;
+
     // The smallest rectangle around all that is not transparent.
     PixelRect inkBounds() const;
 

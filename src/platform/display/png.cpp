@@ -57,6 +57,12 @@ PicturePtr decodePng(std::string_view bytes, std::optional<PictureBounds> bounds
     return picture;
 }
 
+bool isPngWithin(std::string_view bytes, const PictureBounds& bounds) {
+    PngImage image;
+    return png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) &&
+           Picture::isSaneSize(image.width, image.height) && isWithin(image, bounds);
+}
+
 void writePng(const Picture& picture, const std::filesystem::path& file) {
     std::vector<Pixel> overBlack;
     for (const Pixel pixel : picture.pixels()) overBlack.push_back(pixel | opaque);

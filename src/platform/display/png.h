@@ -23,6 +23,9 @@ struct PictureBounds {
 PicturePtr decodePng(std::string_view bytes, std::optional<PictureBounds> bounds = {},
                      ByteBudget::Share* charge = nullptr);
 
+// Whether the bytes begin as a PNG within `bounds`, which is all that is read of them.
+bool isPngWithin(std::string_view bytes, const PictureBounds& bounds);
+
 // Writes the picture as it looks over black. Throws std::runtime_error when that fails.
 void writePng(const Picture& picture, const std::filesystem::path& file);
 

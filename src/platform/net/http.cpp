@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/display/png.h"
-#include "platform/display/stage.h"
 #include "platform/net/address.h"
 #include "platform/net/courier.h"
 
@@ -14,11 +12,6 @@ using Method = HttpRequest::Method;
 
 constexpr std::chrono::seconds headTimeLimit{5};
 
-// A picture that comes from outside is shown on the stage. The largest of the arcade's own, a game's
-// inventory sheet, has 1286 x 908 pixels.
-constexpr PictureBounds downloadBounds{static_cast<std::int64_t>(stageSize.width),
-                                       static_cast<std::int64_t>(stageSize.height), 1280 * 1024};
-
 // Each conversion leaves in the reply's charge what its result holds. A failed reply holds nothing.
 std::optional<std::string> textOf(HttpReply& reply) {
     if (!reply.succeeded()) return std::nullopt;
@@ -27,7 +20,7 @@ std::optional<std::string> textOf(HttpReply& reply) {
 
 PicturePtr pictureOf(HttpReply& reply) {
     if (!reply.succeeded()) return nullptr;
-    PicturePtr picture = decodePng(reply.body, downloadBounds, &reply.charge);
+    PicturePtr picture = decodePng(reply.body, Http::pictureBounds, &reply.charge);
     reply.body = {};
     reply.charge.resize(picture ? picture->pixels().size_bytes() : 0);
     return picture;

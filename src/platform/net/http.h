@@ -11,7 +11,8 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/pinned.h"
-#include "platform/display/picture.h"
+#include "platform/display/png.h"
+#include "platform/display/stage.h"
 #include "platform/net/transfer.h"
 
 namespace brambleroo {
@@ -36,6 +37,11 @@ public:
 
     // Answers in place of the network, on the game's thread.
     using StandIn = std::function<HttpReply(const HttpRequest&)>;
+
+    // A picture that comes from outside is shown on the stage. The largest of the arcade's own, a game's
+    // inventory sheet, has 1286 x 908 pixels.
+    static constexpr PictureBounds pictureBounds{static_cast<std::int64_t>(stageSize.width),
+                                                 static_cast<std::int64_t>(stageSize.height), 1280 * 1024};
 
     explicit Http(StandIn standIn = {});
     ~Http();

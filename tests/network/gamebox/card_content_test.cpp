@@ -4,7 +4,12 @@
 
 #include <numeric>
 
+#include "network/gamebox/card_pictures.h"
 #include "network/gamebox/sample_game.h"
+#include "platform/display/png.h"
+#include "platform/files/disk.h"
+#include "platform/text/rich_text.h"
+#include "support/temp_folder.h"
 
 namespace brambleroo {
 namespace {
@@ -12,11 +17,17 @@ namespace {
 using protocol::Form;
 using testing::ElementsAre;
 
+std::string packed(const Picture& picture) {
+    const TempFolder folder;
+    writePng(picture, folder.path() / "sheet.png");
+    return readFile(folder.path() / "sheet.png").value();
+}
+
 // One row of one-pixel frames; each pixel is its frame's number, counted from 1.
 DownloadedSheet numberedSheet(int frames) {
-    auto pixels = std::make_shared<Picture>(frames, 1);
-    std::iota(pixels->editPixels().begin(), pixels->editPixels().end(), 1);
-    DownloadedSheet sheet{pixels, {}};
+    Picture pixels(frames, 1);
+    std::iota(pixels.editPixels().begin(), pixels.editPixels().end(), 1);
+    DownloadedSheet sheet{packed(pixels), {}};
     for (int x = 0; x < frames; ++x) sheet.frames.push_back({{x, 0, 1, 1}, 0, 0, 1, 1});
     return sheet;
 }
@@ -31,19 +42,22 @@ GameBoxReply record(const Form& changes = {}) {
     return GameBoxReply::read(sampleGame(changes)).value();
 }
 
-// Which frame each picture is; the placeholder is 0.
-std::vector<Picture::Pixel> numbers(const auto& pictures) {
-    std::vector<Picture::Pixel> found;
-    for (const PicturePtr& picture : pictures) found.push_back(picture->pixel(0, 0));
-    return found;
+// Which frame a picture is, packed over black; the placeholder is 0.
+Picture::Pixel number(const PicturePtr& picture) {
+    return picture->pixel(0, 0) & 0xFFFFFF;
 }
 
 TEST(CardContent, ShowsEarnedAchievementsAndOwnedItemsAlone) {
     const Form shortFlags{{"achievementArray", "1x"}, {"inventoryArray", "0101"}};
     const CardContent content = CardContent::assemble(record(shortFlags), sampleFiles()).value();
-    EXPECT_THAT(numbers(content.medallions), ElementsAre(1, 0, 0, 1, 0, 0, 1, 0, 0));
-    EXPECT_THAT(numbers(content.ownedItems), ElementsAre(2, 4));
-    EXPECT_EQ(content.achievements.at(2).text, "Third");
+    CardPictures pictures(content);
+    std::vector<Picture::Pixel> medallions;
+    for (const std::size_t shown : content.medallions)
+        medallions.push_back(number(pictures.achievement(shown)));
+    EXPECT_THAT(medallions, ElementsAre(1, 0, 0, 1, 0, 0, 1, 0, 0));
+    EXPECT_THAT(content.ownedItems, ElementsAre(1, 3));
+    EXPECT_EQ(number(pictures.ownedItem(1)), 4);
+    EXPECT_EQ(content.reply.achievementsText.at(2), "Third");
 }
 
 TEST(CardContent, HasNoMoreEntriesOrItemsThanFramesOrThanAreCounted) {
@@ -51,7 +65,7 @@ TEST(CardContent, HasNoMoreEntriesOrItemsThanFramesOrThanAreCounted) {
                         {"numOfInventory", std::to_string(GameBoxReply::mostInventoryItems) + ".9"},
                         {"inventoryArray", "11111111"}};
     const CardContent content = CardContent::assemble(record(boastful), sampleFiles()).value();
-    EXPECT_EQ(content.achievements.size(), 3U);
+    EXPECT_EQ(content.achievementCount(), 3U);
     EXPECT_EQ(content.ownedItems.size(), 6U);
 
     for (const auto& [count, owned] : {std::pair{"3", 2U}, {"-1", 0U}, {"many", 0U}}) {
@@ -72,26 +86,60 @@ TEST(CardContent, RefusesARecordThatDoesNotFit) {
         EXPECT_FALSE(CardContent::assemble(record({fault}), sampleFiles())) << fault.second;
     }
     EXPECT_FALSE(GameBoxReply::read({{"result", "Unknown game"}}));
+    for (const std::string& notAPicture :
+         {std::string(), std::string("<svg/>"), packed(Picture(2000, 1000))}) {
+        GameFiles files = sampleFiles();
+        files.inventory.png = notAPicture;
+        EXPECT_FALSE(CardContent::assemble(record(), std::move(files))) << notAPicture.size();
+    }
+}
+
+// A card whose only achievement, shown on every medallion, is cut from `sheet` by `frame`.
+std::optional<CardContent> oneAchievement(DownloadedSheet sheet, const SheetFrame& frame) {
+    sheet.frames = {frame};
+    GameFiles files = sampleFiles();
+    files.achievements = std::move(sheet);
+    return CardContent::assemble(record({{"highlightedAchievements", "0|0|0|0|0|0|0|0|0"}}),
+                                 std::move(files));
 }
 
 TEST(SheetCutting, RestoresATrimmedFrameAndLeavesOutWhatLiesBeyondTheSheet) {
-    DownloadedSheet sheet = numberedSheet(4);
-    sheet.frames = {{{2, 0, 2'000'000'000, 9}, 1, 2, 5, 4}};
-    const PicturePtr frame = sheet.cut(1).value().at(0);
+    const CardContent content =
+        oneAchievement(numberedSheet(4), {{2, 0, 2'000'000'000, 9}, 1, 2, 5, 4}).value();
+    const PicturePtr frame = CardPictures(content).achievement(0);
     EXPECT_EQ(frame->width(), 5);
     EXPECT_EQ(frame->height(), 4);
-    EXPECT_EQ(frame->pixel(1, 2), 3U);
-    EXPECT_EQ(frame->pixel(2, 2), 4U);
+    EXPECT_EQ(frame->pixel(1, 2) & 0xFFFFFF, 3U);
+    EXPECT_EQ(frame->pixel(2, 2) & 0xFFFFFF, 4U);
     EXPECT_EQ(std::ranges::count(frame->pixels(), 0U), 18);
 }
 
 TEST(SheetCutting, RefusesFramesOfAbsurdSize) {
     const auto frame = [](int width, int height) { return SheetFrame{{0, 0, 1, 1}, 0, 0, width, height}; };
-    for (const SheetData& frames :
-         {SheetData{frame(0, 5)}, SheetData{frame(5, -5)}, SheetData{frame(2'000'000'000, 2'000'000'000)},
-          SheetData(1000, frame(2000, 2000))}) {
-        EXPECT_FALSE((DownloadedSheet{numberedSheet(1).pixels, frames}.cut(frames.size())));
+    for (const SheetFrame& absurd :
+         {frame(0, 5), frame(5, -5), frame(2'000'000'000, 2'000'000'000), frame(1, 2049)}) {
+        EXPECT_FALSE(oneAchievement(numberedSheet(1), absurd)) << absurd.untrimmedWidth;
     }
+}
+
+// Each picture is kept at the size at which it is drawn.
+TEST(SheetCutting, APictureLargerThanItsRoomIsFittedIntoItKeepingItsShape) {
+    struct Case {
+        int width, height;
+        int fittedWidth, fittedHeight;
+    };
+    for (const auto& [width, height, fittedWidth, fittedHeight] :
+         {Case{1280, 1024, 114, 91}, Case{500, 2000, 28, 114}, Case{114, 114, 114, 114},
+          Case{60, 20, 60, 20}}) {
+        const CardContent content =
+            oneAchievement(numberedSheet(1), {{0, 0, 1, 1}, 0, 0, width, height}).value();
+        const PicturePtr frame = CardPictures(content).achievement(0);
+        EXPECT_EQ(frame->width(), fittedWidth) << width << " x " << height;
+        EXPECT_EQ(frame->height(), fittedHeight) << width << " x " << height;
+    }
+    const PicturePtr icon = fittedInto(std::make_shared<Picture>(1280, 1024), cardRoom::icon, cardRoom::icon);
+    EXPECT_EQ(icon->width(), 200);
+    EXPECT_EQ(icon->height(), 160);
 }
 
 // A list of n entries.
@@ -122,6 +170,23 @@ TEST(GameBoxReply, CountsAndListsBeyondWhatACardCanShowAreABadReply) {
         EXPECT_FALSE(GameBoxReply::read(sampleGame({{key, std::to_string(most + 1)}}))) << key;
         EXPECT_FALSE(GameBoxReply::read(sampleGame({{key, "9e99"}}))) << key;
     }
+}
+
+TEST(GameBoxReply, KeepsOfEachTextNoMoreThanACardCanShow) {
+    const std::string endless(100'000, 'w');
+    const GameBoxReply kept =
+        record({{"gameTitle", endless},
+                {"timeStamp", endless},
+                {"achievementText", endless + "|" + endless + "|" + endless},
+                {"gameStats", listOf(GameBoxReply::mostStatistics)},
+                {"gameStatTitle", endless + "|" + listOf(GameBoxReply::mostStatistics - 1)}});
+    for (const std::string* text :
+         {&kept.gameTitle, &kept.timeStamp, &kept.achievementsText.at(2), &kept.gameStatsTitle.at(0)}) {
+        EXPECT_LE(text->size(), longestText + 4);
+    }
+    EXPECT_EQ(kept.gameStatsStat.size(), 10U);
+    EXPECT_EQ(kept.gameStatsTitle.size(), 10U);
+    EXPECT_LT(kept.bytes(), 5 * longestText + 10'000);
 }
 
 TEST(GameBoxReply, ListsTenStatisticsAtMostAndAMissingValueAsEmpty) {

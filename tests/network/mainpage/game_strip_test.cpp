@@ -114,6 +114,9 @@ TEST_F(GameStripTest, ASingleBoxCanBeRaisedOnlyWhenItIsExpanded) {
 
 TEST_F(GameStripTest, LaysOutTheInventoryAndTheAchievementsUnderIt) {
     open();
+    tapFoldLabel(0);
+    device.scroll(strip, -400);  // until the last achievement is in view
+    device.wait(0.1);
     std::vector<Point> pictures;
     std::map<std::string, Point> texts;
     for (const Node* part : device.node("gameBoxSprite").children()) {
@@ -127,7 +130,37 @@ TEST_F(GameStripTest, LaysOutTheInventoryAndTheAchievementsUnderIt) {
                                                    {"First", {30, 1175.5}},
                                                    {"Second", {715, 1175.5}},
                                                    {"Third", {30, 1319.5}},
-                                                   {"collapse ¬", {18, 1463.5}}}));
+                                                   {"collapse ¬", {18, 523.5}}}));
+    EXPECT_EQ(device.node("gameBoxCollapseTextField").y, 1463.5);
+}
+
+TEST_F(GameStripTest, BuildsACardOnlyWhileItIsInViewAndWhatItFoldsAwayOnlyWhileItIsExpanded) {
+    constexpr int games = 12;
+    std::map<int, Form> records;
+    for (int id = 1; id <= games; ++id) records[id] = sampleGame();
+    listGames(records);
+    open();
+    const auto built = [&] {
+        std::vector<int> found;
+        for (int index = 0; index < games; ++index) {
+            if (!box(index).children().empty()) found.push_back(index);
+        }
+        return found;
+    };
+    EXPECT_THAT(built(), ElementsAre(0, 1));  // a stage high, and a little more
+
+    EXPECT_THAT(Visitor::textsIn(box(0)), testing::Not(testing::Contains("First")));
+    tapFoldLabel(0);
+    EXPECT_THAT(Visitor::textsIn(box(0)), testing::Contains("First"));
+    tapFoldLabel(0);
+    EXPECT_THAT(Visitor::textsIn(box(0)), testing::Not(testing::Contains("First")));
+
+    for (int step = 0; step < 4; ++step) {
+        device.scroll(strip, -690);
+        device.wait(0.1);
+    }
+    ASSERT_EQ(stripY(), home - 4 * 690);
+    EXPECT_THAT(built(), ElementsAre(2, 3, 4, 5));
 }
 
 TEST_F(GameStripTest, AGameNeverActivatedIsDimmedAndStillExpands) {
@@ -176,7 +209,12 @@ TEST_F(GameStripTest, ABoxThatCannotBeCompletedIsLeftOut) {
 
 TEST_F(GameStripTest, ThePageWaitsTwentySecondsForASilentBox) {
     listGames({{1, {}}, {2, sampleGame()}});
-    openUntil([&] { return device.has("gameBoxSprite"); });
+    const auto filesOfTheSecond = [&] {
+        return std::ranges::count_if(server.requests(), [](const auto& request) {
+            return request.path.starts_with(fileAt("Games/2/"));
+        });
+    };
+    openUntil([&] { return filesOfTheSecond() == 5; });
     device.wait(17);
     device.press("mainPageEditProfileTextSprite");
     EXPECT_FALSE(device.shows("done editing"));

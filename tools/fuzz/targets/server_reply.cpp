@@ -20,8 +20,8 @@ void sync(Client& client) {
 
 void downloadCard(Client& client) {
     bool ended = false;
-    const CardDownload download(client.platform.timeline, client.link, 1, LyingArcade::userID,
-                                [&](const std::optional<CardContent>& content) {
+    const CardDownload download(client.platform.timeline, client.link, ByteBudget(64 << 20), 1,
+                                LyingArcade::userID, [&](const std::optional<CardContent>& content) {
                                     if (content) content->reply.statisticsText();
                                     ended = true;
                                 });

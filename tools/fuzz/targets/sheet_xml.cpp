@@ -1,7 +1,11 @@
 // A sheet's description, cut as an animation, as a font and as a game card's pictures.
+#include <filesystem>
+
 #include "engine/display/sprites.h"
 #include "engine/display/text_box.h"
-#include "network/gamebox/card_content.h"
+#include "network/gamebox/card_pictures.h"
+#include "platform/display/png.h"
+#include "platform/files/disk.h"
 #include "rig/fuzz.h"
 
 namespace brambleroo {
@@ -35,6 +39,31 @@ void write(const PicturePtr& sheet, SheetData glyphs) {
     Vx_textBox(stage, font, 50, Vx_textBox::Justification::center).setText("!\"#$ ~");
 }
 
+std::string packedPicture(int width, int height) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "fuzz-sheet.png";
+    writePng(Picture(width, height), file);
+    std::string bytes = readFile(file).value();
+    std::filesystem::remove(file);
+    return bytes;
+}
+
+// Every frame that a card keeps, cut as it is when shown.
+void showOnACard(const SheetData& frames) {
+    static const std::string sheet = packedPicture(16, 16);
+    GameBoxReply reply{.numOfAchievements = frames.size(),
+                       .numOfInventory = frames.size(),
+                       .achievementArray = std::string(frames.size(), '1'),
+                       .inventoryArray = std::string(frames.size(), '1'),
+                       .highlightedAchievements = std::vector<std::string>(CardContent::medallionCount, "0"),
+                       .achievementsText = std::vector<std::string>(frames.size())};
+    const auto content = CardContent::assemble(
+        std::move(reply), {.achievements = {sheet, frames}, .inventory = {sheet, frames}});
+    if (!content) return;
+    CardPictures pictures(*content);
+    for (std::size_t k = 0; k < content->achievementCount(); ++k) pictures.achievement(k);
+    for (std::size_t k = 0; k < content->ownedItems.size(); ++k) pictures.ownedItem(k);
+}
+
 }  // namespace
 
 void fuzz(std::string_view input) {
@@ -43,7 +72,7 @@ void fuzz(std::string_view input) {
     const auto sheet = std::make_shared<const Picture>(16, 16);
     animate(*sheet, *frames);
     write(sheet, *frames);
-    DownloadedSheet{sheet, *frames}.cut(frames->size());
+    showOnACard(*frames);
 }
 
 }  // namespace brambleroo
