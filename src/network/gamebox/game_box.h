@@ -39,9 +39,6 @@ public:
     // Builds the card when some of it lies in `view`, in stage units, and lets it go when none does.
     void follow(const Rect& view);
 
-    // Null while it is not built.
-    const GameCard* card() const { return card_ ? &*card_ : nullptr; }
-
 private:
     void keep(std::optional<CardContent> content);
     void makeGameBox();
