@@ -95,9 +95,10 @@ std::vector<Attack> attacks(int boxes) {
         largePicture;
 
     Attack fillerXml{"sheets of 16 MiB of XML around their frames", sampleGame(), {}, boxes, true};
-    std::string filler = fillerXml.files.achievementXml;
-    filler.insert(filler.find("<sprite"), (16 << 20) - filler.size() - 64, ' ');
-    fillerXml.files.achievementXml = filler;
+    std::string& sheet = fillerXml.files.achievementXml;
+    std::string filler;
+    while (filler.size() + sheet.size() < (16 << 20) - 64) filler += "<filler/>";
+    sheet.insert(sheet.find("<sprite"), filler);
 
     return {
         {"ordinary", sampleGame(), {}, 1},
