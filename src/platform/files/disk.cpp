@@ -40,12 +40,12 @@ bool writeNewFile(const fs::path& file, std::string_view bytes) {
     return fsync(descriptor.number()) == 0;
 }
 
+}  // namespace
+
 void makePrivateFolder(const fs::path& folder) {
     std::error_code ignored;  // opening the folder is the test
     if (fs::create_directories(folder, ignored)) fs::permissions(folder, fs::perms::owner_all, ignored);
 }
-
-}  // namespace
 
 std::optional<std::string> readFile(const fs::path& file) {
     std::error_code error;
