@@ -13,6 +13,7 @@ constexpr std::chrono::milliseconds readingTime{70};  // for each character of a
 constexpr Label::Style lineStyle{"gpStageMessageFont", 1200, 0.7};
 constexpr Label::Style pairStyle{"gpStageMessageFont", 1680, 0.5};  // as wide as a line
 constexpr double pairSpacing = 58;  // from the middle of one line to the middle of the other
+constexpr double pairDrop = 12;     // below the middle of a line, to stand clear of what is above one
 
 // Each character that the lettering has no glyph for becomes "?", which shows that something is there.
 std::string inLettering(std::string_view text) {
@@ -53,7 +54,7 @@ Notice::Notice(Node& parent, AppRoot& root, Point place)
     : layer_(parent, root.platform.timeline, fadeSeconds),
       line_(layer_, root.vx, lineStyle, {}),
       pair_(makeArray<2>([&](std::size_t line) {
-          return Label(layer_, root.vx, pairStyle, {0, (line - 0.5) * pairSpacing});
+          return Label(layer_, root.vx, pairStyle, {0, (line - 0.5) * pairSpacing + pairDrop});
       })),
       hold_(root.platform.timeline, shownFor) {
     layer_.moveTo(place);
