@@ -9,8 +9,8 @@ namespace brambleroo {
 FolderInUse::FolderInUse(const std::filesystem::path& folder)
     : std::runtime_error("another Brambleroo is already using the saved game in " + folder.string() +
                          ": close it first, or play in that one"),
-      message("Another Brambleroo is already using the saved game in " + folder.string() +
-              ".\n\nClose it first, or play in that one.") {}
+      message("Another Brambleroo is already using the saved game in\n" + folder.string() +
+              "\n\nClose it first, or play in that one.") {}
 
 DataFolder::DataFolder(const std::filesystem::path& folder, std::string_view program) {
     if (folder.empty()) return;

@@ -16,7 +16,7 @@ public:
     explicit FolderInUse(const std::filesystem::path& folder);
 
     static constexpr const char* title = "Brambleroo is already running";
-    // The same as what(), set out for a dialog.
+    // The same as what(), set out for a dialog, with the folder on a line of its own.
     std::string message;
 };
 
