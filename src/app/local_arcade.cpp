@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 
 // Makes the data folder and its arcade/ readable by the player alone, as the game and the server make theirs.
 fs::path makePrivateFolders(const fs::path& dataFolder) {
-    const fs::path arcade = dataFolder / "arcade";
+    fs::path arcade = dataFolder / "arcade";
     makePrivateFolder(dataFolder);  // a folder that cannot be made shows as a lock that cannot be taken
     makePrivateFolder(arcade);
     return arcade;

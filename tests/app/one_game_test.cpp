@@ -110,8 +110,11 @@ private:
 
 class OneGame : public testing::TestWithParam<Case> {
 protected:
-    OneGame() {
+    void SetUp() override {
         const Case& tale = GetParam();
+        if (tale.folder == Folder::readOnly && geteuid() == 0 &&
+            ChildProcess({"unshare", "-m", "true"}).wait() != 0)
+            GTEST_SKIP() << "the superuser may write any folder, and here it may not mount one read-only";
         if (tale.folder == Folder::underAFile) {
             fs::create_directories(home / ".local");
             home.write(".local/share", "not a folder");
