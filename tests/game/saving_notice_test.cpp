@@ -11,11 +11,20 @@ namespace {
 constexpr const char* damaged = "Your saved game could not be read;";
 constexpr const char* cannotSave = "Your progress cannot be saved now";
 
-class SavingNotice : public testing::TestWithParam<Size> {
+struct Screen {
+    Size size;
+    const char* name;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+class SavingNotice : public testing::TestWithParam<Screen> {
 protected:
     Game& start() {
         PlatformSetup setup = gameSetup(data.path());
-        setup.screenShape = GetParam();
+        setup.screenShape = GetParam().size;
         return game.emplace(defaultSelection, std::move(setup));
     }
 
@@ -61,7 +70,8 @@ protected:
 TEST_P(SavingNotice, ADamagedSaveIsToldOnTheMenuOnceClearOfItsButtons) {
     ASSERT_TRUE(replaceFile(data / "savedData.json", "{\"playerCoins\": 12"));
     start().frames(2);
-    expectClear(damaged, {"menuFacebook", "menuTwitter", "menuRate", "menuOptions", "menuAchievements"});
+    ASSERT_NO_FATAL_FAILURE(
+        expectClear(damaged, {"menuFacebook", "menuTwitter", "menuRate", "menuOptions", "menuAchievements"}));
     EXPECT_GT(framesShowing(damaged, 10 * frameRate), 4 * frameRate) << "long enough to read";
     EXPECT_FALSE(game->findText(damaged));
 
@@ -82,7 +92,7 @@ TEST_P(SavingNotice, ProgressThatCannotBeSavedIsToldOnceBeneathTheGameOverSignAn
 
     dieAndSave();
     game->frames(2);
-    expectClear(cannotSave, {"playSmall", "exitButton"});
+    ASSERT_NO_FATAL_FAILURE(expectClear(cannotSave, {"playSmall", "exitButton"}));
     EXPECT_GT(game->findText(cannotSave)->stageBounds().y,
               game->findControl("playSmall")->stageBounds().bottom());
     EXPECT_GT(framesShowing(cannotSave, 10 * frameRate), 4 * frameRate);
@@ -94,11 +104,9 @@ TEST_P(SavingNotice, ProgressThatCannotBeSavedIsToldOnceBeneathTheGameOverSignAn
     EXPECT_EQ(framesShowing(cannotSave, 10 * frameRate), 0) << "told already while it still fails";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SavingNotice, testing::Values(Size{1280, 720}, Size{1024, 768}),
-                         [](const testing::TestParamInfo<Size>& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, SavingNotice,
+                         testing::Values(Screen{{1280, 720}, "Wide"}, Screen{{1024, 768}, "FourByThree"}),
+                         [](const testing::TestParamInfo<Screen>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace brambleroo
