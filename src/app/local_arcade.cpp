@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -16,6 +15,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/files/disk.h"
+
 namespace brambleroo {
 namespace {
 
@@ -24,27 +25,10 @@ using namespace std::chrono_literals;
 
 // Makes the data folder and its arcade/ readable by the player alone, as the game and the server make theirs.
 fs::path makePrivateFolders(const fs::path& dataFolder) {
-    const fs::path arcade = dataFolder / "arcade";
-    std::error_code ignored;  // a folder that cannot be made shows as a lock that cannot be taken
-    fs::create_directories(dataFolder.parent_path(), ignored);
-    for (const fs::path& folder : {dataFolder, arcade}) {
-        if (fs::create_directory(folder, ignored)) fs::permissions(folder, fs::perms::owner_all, ignored);
-    }
+    fs::path arcade = dataFolder / "arcade";
+    makePrivateFolder(dataFolder);  // a folder that cannot be made shows as a lock that cannot be taken
+    makePrivateFolder(arcade);
     return arcade;
-}
-
-// An open lock file that no one else holds, or -1. `impossible` tells a lock that no game could take.
-int takeLock(const fs::path& arcadeFolder, bool& impossible) {
-    const fs::path file = arcadeFolder / "server.lock";
-    const int lock = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    impossible = lock < 0;
-    if (lock < 0) std::cerr << "brambleroo: the arcade stays offline: cannot write " << file.string() << '\n';
-    if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) == 0) return lock;
-    impossible = errno != EWOULDBLOCK;
-    if (impossible)
-        std::cerr << "brambleroo: the arcade stays offline: cannot lock " << file.string() << '\n';
-    close(lock);
-    return -1;
 }
 
 // Between fork and exec only calls that take no lock are safe, since another thread may hold one.
@@ -98,20 +82,29 @@ LocalArcade::LocalArcade(fs::path program, std::string authority, fs::path dataF
         givenUp_ = true;
         return;
     }
-    lock_ = takeLock(makePrivateFolders(dataFolder_), givenUp_);
-    if (lock_ >= 0) start();
+    if (takeLock(makePrivateFolders(dataFolder_))) start();
 }
 
 void LocalArcade::takeOverIfGone() {
-    if (started() || givenUp_) return;
-    lock_ = takeLock(dataFolder_ / "arcade", givenUp_);
-    if (lock_ < 0) return;
+    if (started() || givenUp_ || !takeLock(dataFolder_ / "arcade")) return;
     // A server that holds no lock is the player's own, run by hand.
     if (answersAt(authority_)) {
-        close(std::exchange(lock_, -1));
+        lock_.reset();
         return;
     }
     start();
+}
+
+bool LocalArcade::takeLock(const fs::path& arcadeFolder) {
+    const fs::path file = arcadeFolder / "server.lock";
+    lock_.emplace(file, FileLock::Place::file);
+    if (lock_->state() == FileLock::State::impossible) {
+        std::cerr << "brambleroo: the arcade stays offline: cannot lock " << file.string() << ": "
+                  << lock_->problem() << '\n';
+        givenUp_ = true;
+    }
+    if (!lock_->taken()) lock_.reset();
+    return lock_.has_value();
 }
 
 void LocalArcade::start() {
@@ -123,7 +116,7 @@ void LocalArcade::start() {
     const int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
     const pid_t game = getpid();
     server_ = fork();
-    if (server_ == 0) becomeServer(game, lock_, nothing, arguments);
+    if (server_ == 0) becomeServer(game, lock_->descriptor(), nothing, arguments);
     close(nothing);
     if (server_ < 0) std::cerr << "brambleroo: the arcade stays offline: cannot start its server\n";
 }
@@ -142,7 +135,6 @@ LocalArcade::~LocalArcade() {
             std::this_thread::sleep_for(10ms);
         }
     }
-    if (lock_ >= 0) close(lock_);
 }
 
 }  // namespace brambleroo

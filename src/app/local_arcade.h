@@ -3,7 +3,10 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "platform/files/file_lock.h"
 
 namespace brambleroo {
 
@@ -31,12 +34,15 @@ public:
 
 private:
     void start();
+    // The lock that tells other games that this one's server serves the folder. One that no game could take
+    // is given up, and said once.
+    bool takeLock(const std::filesystem::path& arcadeFolder);
 
     std::filesystem::path program_;
     std::string authority_;
     std::filesystem::path dataFolder_;
     bool givenUp_ = false;  // no program, or a lock that cannot be taken: said once
-    int lock_ = -1;
+    std::optional<FileLock> lock_;
     pid_t server_ = -1;
 };
 

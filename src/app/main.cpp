@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/app.h"
+#include "app/data_folder.h"
 #include "app/local_arcade.h"
 #include "app/options.h"
 #include "platform/motion/timer.h"
@@ -38,6 +39,8 @@ void play(const Options& options, Window::Mode mode) {
     if (!std::filesystem::is_directory(settings.contentFolder / "BUNDLED_CONTENT"))
         throw std::runtime_error("the content folder " + settings.contentFolder.string() +
                                  " has no BUNDLED_CONTENT");
+    // Before the window, so that a second game on the folder ends having opened and written nothing.
+    const DataFolder dataFolder(settings.dataFolder, "brambleroo");
     Window window("Brambleroo", options.window, mode);
     window.reduced = sayReduced;
     // A server that the player named is theirs to run; none named, the game brings its own.
@@ -83,6 +86,10 @@ int main(int argc, char** argv) try {
     if (parseCommandLine(commandLine, argc, argv))
         play(options, fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed);
     return EXIT_SUCCESS;
+} catch (const brambleroo::FolderInUse& refusal) {
+    std::cerr << "brambleroo: " << refusal.what() << '\n';
+    brambleroo::showDesktopMessage(brambleroo::FolderInUse::title, refusal.message);
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "brambleroo: " << error.what() << '\n';
     return EXIT_FAILURE;

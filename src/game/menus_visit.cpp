@@ -22,6 +22,7 @@ MenusVisit::MenusVisit(AppRoot& root)
 }
 
 void MenusVisit::idle() {
+    tellOfSaving();
     if (gameState_ == Mode::mainMenu) return MainMenuIdle();
     const Gameplay::Fate fate = gameplay.GamePlayIdle();
     if (fate != Gameplay::Fate::alive) gameOverScreen(fate);
@@ -114,6 +115,16 @@ void MenusVisit::gameOverActivate() {
     gameplay.world.clear();
     gameplay.gpInfo.fadeOut();
     leaveRunBehind();
+}
+
+// On the menu or the game-over sign, whichever is up and not covered, never in a run.
+void MenusVisit::tellOfSaving() {
+    if (root_.loadingScreen.switching() || root_.pibbit().covering()) return;
+    Notice* notice = gameState_ == Mode::mainMenu ? &mainMenu_.notice()
+                     : gameOverSign_.shown()      ? &gameOverSign_.notice()
+                                                  : nullptr;
+    if (!notice || notice->showing()) return;
+    if (const std::string text = root_.savingNotices.take(); !text.empty()) notice->show(text);
 }
 
 void MenusVisit::leaveRunBehind() {

@@ -46,6 +46,7 @@ private:
     void gameOverActivate();
 
     void leaveRunBehind();
+    void tellOfSaving();
 
     AppRoot& root_;
     Mode gameState_ = Mode::mainMenu;

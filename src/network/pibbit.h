@@ -27,6 +27,7 @@ public:
                      RootAction iFailureFunction) override;
     bool loggedIn() const override { return login_.loggedIn(); }
     void activate() override;
+    bool covering() const override { return overlay_.has_value(); }
 
 private:
     MainPageContext pageContext();

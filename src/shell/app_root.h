@@ -11,6 +11,7 @@
 #include "shell/loading_screen.h"
 #include "shell/rate_my_app.h"
 #include "shell/saved_data.h"
+#include "shell/saving_notices.h"
 #include "shell/screen.h"
 #include "shell/sound.h"
 #include "shell/temp_state.h"
@@ -76,6 +77,7 @@ public:
     GameCenterObject gameCenterObject{platform, state, savedData_};
     RateMyApp rateMyApp{platform};
     iAd iad{platform};
+    SavingNotices savingNotices{savedData_.store(), platform.settings.dataFolder};
 
 private:
     void init();

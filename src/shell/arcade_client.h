@@ -50,6 +50,8 @@ public:
 
     // Opens the arcade's overlay over whatever screen is up.
     virtual void activate() = 0;
+    // While the overlay is open.
+    virtual bool covering() const { return false; }
 };
 
 }  // namespace brambleroo

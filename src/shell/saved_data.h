@@ -18,6 +18,8 @@ public:
     void save(const GameState& state);
     void saveAchievementArray(const GameState& state);
 
+    const LocalStore& store() const { return store_; }
+
 private:
     LocalStore& store_;
 };

@@ -1,11 +1,11 @@
 #include "platform/store/local_store.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <csignal>
 
 #include "platform/files/disk.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace brambleroo {
@@ -14,24 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using Table = std::vector<std::vector<int>>;
-
-// While it lives no file grows beyond a few bytes, as on a full disk.
-class FullDisk {
-public:
-    explicit FullDisk(sighandler_t onOverflow) : oldHandler_(std::signal(SIGXFSZ, onOverflow)) {
-        getrlimit(RLIMIT_FSIZE, &oldLimit_);
-        const rlimit tight{8, oldLimit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &oldLimit_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    sighandler_t oldHandler_;
-    rlimit oldLimit_{};
-};
 
 class Storing : public testing::Test {
 protected:
@@ -101,9 +83,15 @@ TEST_F(Storing, EachDamagedFileIsSetAsideWhole) {
                                                          {R"({"a": )" + bottomless + "}", ".damaged-4"}};
     for (const auto& [text, suffix] : cases) {
         plant(text);
-        EXPECT_EQ(savedCoins(), std::nullopt);
+        {
+            LocalStores stores(folder);
+            const LocalStore& store = stores.open("savedData");
+            EXPECT_EQ(store.get<int>("playerCoins"), std::nullopt);
+            EXPECT_EQ(store.damaged(), fs::path(file.string() + suffix));
+        }
         saveCoins(7);
         EXPECT_EQ(savedCoins(), 7);
+        EXPECT_EQ(LocalStores(folder).open("savedData").damaged(), std::nullopt);
     }
     for (const auto& [text, suffix] : cases) EXPECT_EQ(readFile(file.string() + suffix), text);
 }
@@ -113,7 +101,7 @@ TEST_F(Storing, AFailedWriteLeavesTheOldFileAndIsTriedAgainAtTheNextFlushOrTheEx
     std::optional<LocalStores> stores(folder);
     LocalStore& store = stores->open("savedData");
     const auto failToSave = [&](int coins) {
-        const FullDisk fullDisk(SIG_IGN);
+        const FullDisk fullDisk;
         store.set("playerCoins", coins);
         store.flush();
         stores->wait();
@@ -122,11 +110,16 @@ TEST_F(Storing, AFailedWriteLeavesTheOldFileAndIsTriedAgainAtTheNextFlushOrTheEx
     failToSave(2);
     EXPECT_EQ(savedCoins(), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+    EXPECT_TRUE(store.failing());
+    failToSave(2);
+    EXPECT_EQ(store.failures(), 1) << "counted once while it fails";
     store.flush();
     stores->wait();
     EXPECT_EQ(savedCoins(), 2);
+    EXPECT_FALSE(store.failing());
 
     failToSave(3);
+    EXPECT_EQ(store.failures(), 2);
     stores.reset();
     EXPECT_EQ(savedCoins(), 3);
 }

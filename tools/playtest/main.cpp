@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/data_folder.h"
 #include "app/options.h"
 #include "playtest/script.h"
 
@@ -21,8 +22,10 @@ void playtest(const Options& options, std::uint64_t seed, const std::string& scr
     std::ifstream file;
     if (scriptName != "-") file.open(scriptName);
     if (!file) throw std::runtime_error("cannot read " + scriptName);
-    Driver driver(
-        {.screenShape = options.window.shape(), .seed = seed, .settings = settingsFor(options.settings)});
+    Settings settings = settingsFor(options.settings);
+    // One data folder serves one game, a playtest or not.
+    const DataFolder dataFolder(settings.dataFolder, "playtest");
+    Driver driver({.screenShape = options.window.shape(), .seed = seed, .settings = std::move(settings)});
     runScript(driver, file.is_open() ? file : std::cin, std::cout);
 }
 

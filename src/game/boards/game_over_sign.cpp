@@ -9,7 +9,8 @@ constexpr Motion playLayerOut{Property::alpha, 1, 0, 0.2};
 constexpr Motion curtainDown{Property::alpha, 0, 1, 0.2, easing::regularIn};
 constexpr Motion curtainUp{Property::alpha, 1, 0, 1, easing::regularIn};
 constexpr double signFadeSeconds = 1;
-constexpr double middle = 380;  // of the sign
+constexpr double middle = 380;                    // of the sign
+constexpr double noticeX = 1024, noticeY = 1300;  // on the ground beneath the sign
 
 }  // namespace
 
@@ -28,6 +29,7 @@ GameOverSign::GameOverSign(Node& parent, AppRoot& root, Node& playLayer, const C
                  leavingFor(choices.restartSelected)),
       exitButton_(gameOverSign_, root, {"exitButton", "mnExit", {215, 980}},
                   leavingFor(choices.exitSelected)),
+      notice_(parent, root, {noticeX, noticeY}),
       playLayerFade_(root.platform.timeline, playLayer, playLayerOut),
       curtainFade_(root.platform.timeline, go_, curtainDown) {
     go_.visible = false;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/display/sprites.h"
+#include "game/boards/notice.h"
 #include "game/boards/widgets.h"
 #include "game/rules/run_state.h"
 
@@ -26,6 +27,11 @@ public:
     // Lifts the curtain as the sign fades in.
     void show(const RunState& run, double highScore);
 
+    // From the showing until a button is pressed.
+    bool shown() const { return goButtons_.takesPointer; }
+    // Beneath the sign. It stays until it has faded, over the next run too.
+    Notice& notice() { return notice_; }
+
 private:
     struct Bolts : Vx_animSprite {
         Bolts(Node& parent, Vandrix& vx, Point place, double facing);
@@ -45,6 +51,7 @@ private:
     Label highScoreText_;
     PushButton playSmall_;
     PushButton exitButton_;
+    Notice notice_;
     Tween playLayerFade_;
     Tween curtainFade_;
 };

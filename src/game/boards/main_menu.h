@@ -21,6 +21,8 @@ public:
     void menuFloat(int floatCycle);
     void reportArcadeSignIn();
 
+    Notice& notice() { return menuNotice_; }
+
 private:
     void optionClick();
     void PibbitClick() { root_.pibbit().activate(); }

@@ -1,7 +1,6 @@
 #include "platform/files/disk.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,12 +39,12 @@ bool writeNewFile(const fs::path& file, std::string_view bytes) {
     return fsync(descriptor.number()) == 0;
 }
 
+}  // namespace
+
 void makePrivateFolder(const fs::path& folder) {
     std::error_code ignored;  // opening the folder is the test
     if (fs::create_directories(folder, ignored)) fs::permissions(folder, fs::perms::owner_all, ignored);
 }
-
-}  // namespace
 
 std::optional<std::string> readFile(const fs::path& file) {
     std::error_code error;
@@ -59,8 +58,9 @@ std::optional<std::string> readFile(const fs::path& file) {
 
 bool replaceFile(const fs::path& file, std::string_view bytes) {
     makePrivateFolder(file.parent_path());
+    // Each folder is written by one process, so the draft is no one else's: the game holds its data folder,
+    // and no lock is taken here, where it would wait for that one.
     const Descriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY);
-    flock(folder.number(), LOCK_EX);  // a second copy of the game would use the same draft
 
     const fs::path draft = file.string() + ".new";
     unlink(draft.c_str());

@@ -14,6 +14,8 @@ public:
     Timer(Timeline& timeline, std::chrono::milliseconds delay) : Timed(timeline), delay_(delay) {}
 
     void start(std::function<void()> onTick);
+    // Takes effect with the next start.
+    void setDelay(std::chrono::milliseconds delay) { delay_ = delay; }
 
 private:
     void step() override;

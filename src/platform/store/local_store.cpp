@@ -44,15 +44,15 @@ bool isDeeperThan(const Json& value, int levels) {
     return value.is_structured() && (levels == 0 || std::any_of(value.begin(), value.end(), isTooDeep));
 }
 
-// Under a name that no earlier damaged file has.
-bool setAside(const fs::path& file) {
+// Under a name that no earlier damaged file has, which is returned; empty when it cannot be done.
+fs::path setAside(const fs::path& file) {
     std::error_code error;
     const std::string stem = file.string() + ".damaged";
     std::string name = stem;
     for (int number = 2; fs::exists(name, error); ++number) name = stem + "-" + std::to_string(number);
     fs::rename(file, name, error);
     trace("ALERT: cannot read " + file.string() + (error ? "; nothing will be saved" : "; kept as " + name));
-    return !error;
+    return error ? fs::path() : fs::path(name);
 }
 
 }  // namespace
@@ -100,8 +100,9 @@ void LocalStore::load() {
     Json stored = Json::parse(readFile(file_).value_or(""), nullptr, false);
     if (stored.is_object() && !isDeeperThan(stored, mostLevels)) {
         *record_ = std::move(stored);
-    } else if (!setAside(file_)) {
-        file_.clear();
+    } else {
+        damaged_ = setAside(file_);
+        if (damaged_->empty()) file_.clear();
     }
 }
 
@@ -112,7 +113,10 @@ void LocalStore::write() {
 }
 
 void LocalStore::noteWrite(bool succeeded) {
-    if (!succeeded && !failing_) trace("ALERT: cannot write " + file_.string());
+    if (!succeeded && !failing_) {
+        trace("ALERT: cannot write " + file_.string());
+        ++failures_;
+    }
     failing_ = !succeeded;
 }
 

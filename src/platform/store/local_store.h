@@ -44,6 +44,15 @@ public:
     // nothing, at no cost, unless a value has changed or the last write failed.
     void flush();
 
+    // Set when the file could not be read: the name that it was set aside under, or an empty path when it
+    // could not be set aside, and then nothing is kept.
+    const std::optional<std::filesystem::path>& damaged() const { return damaged_; }
+
+    // Whether the last write that has ended failed. Writes end between frames.
+    bool failing() const { return failing_; }
+    // How many times writing has begun to fail: a write has failed after one that succeeded, or after none.
+    int failures() const { return failures_; }
+
 private:
     void load();
     void write();
@@ -56,6 +65,8 @@ private:
     std::string flushed_;
     Handle write_;
     bool failing_ = false;
+    int failures_ = 0;
+    std::optional<std::filesystem::path> damaged_;
 };
 
 // The stores of one data folder.

@@ -228,4 +228,8 @@ Picture Window::capture(const Stage& stage) {
     return picture;
 }
 
+bool showDesktopMessage(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 }  // namespace brambleroo

@@ -102,4 +102,8 @@ private:
     std::unique_ptr<SdlPainter> painter_;
 };
 
+// Tells the player something in a dialog of the desktop's own, with no window of the game's, and waits until
+// it is answered. False where there is no desktop to show it on.
+bool showDesktopMessage(const std::string& title, const std::string& message);
+
 }  // namespace brambleroo
