@@ -42,6 +42,8 @@ void setFont(PangoLayout* layout, const TextStyle& style) {
     pango_font_description_free(font);
 }
 
+thread_local TextLayout::Work work;
+
 // As a multiple of the style's size.
 double relativeSize(const Emphasis& emphasis, const TextStyle& style) {
     return std::clamp(emphasis.size.value_or(style.size) / style.size, 0.25, 3.0);
@@ -86,6 +88,8 @@ void TextLayout::Release::operator()(PangoLayout* layout) const {
 
 TextLayout::TextLayout(RichText text, const TextStyle& style, const TextFrame& frame)
     : text_(std::move(text)), style_(style), layout_(newLayout()) {
+    ++work.layouts;
+    work.bytes += text_.text.size();
     style_.size = std::max(1.0, style_.size);
     pango_layout_set_auto_dir(layout_.get(), false);
     pango_layout_set_text(layout_.get(), text_.text.c_str(), -1);
@@ -127,6 +131,10 @@ double TextLayout::typeSize(const PangoLayoutLine& line) const {
         largest = std::max(largest, relativeSize(text_.emphasisAt(run.item->offset), style_));
     });
     return largest * style_.size;
+}
+
+TextLayout::Work TextLayout::workSoFar() {
+    return work;
 }
 
 bool TextLayout::ellipsized() const {

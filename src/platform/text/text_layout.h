@@ -27,6 +27,13 @@ public:
     // Sets the text to the frame's width. Its height is the caller's concern.
     TextLayout(RichText text, const TextStyle& style, const TextFrame& frame);
 
+    // What the layouts made on this thread so far were given: the work of setting text.
+    struct Work {
+        std::size_t layouts = 0;
+        std::size_t bytes = 0;
+    };
+    static Work workSoFar();
+
     const RichText& text() const { return text_; }
     const TextStyle& style() const { return style_; }
 
