@@ -8,6 +8,8 @@
 #include <numeric>
 #include <vector>
 
+#include "platform/text/overflow_cut.h"
+
 namespace brambleroo {
 namespace {
 
@@ -25,8 +27,12 @@ bool fits(const TextLayout& layout, const TextFrame& frame) {
            (frame.height <= 0 || layout.bounds().height <= frame.height + roundingSlack);
 }
 
+double scaleAt(int step) {
+    return std::lerp(1.0, smallestScale, 1.0 * step / shrinkSteps);
+}
+
 TextLayout shrunk(RichText text, TextStyle style, const TextFrame& frame, int step) {
-    const double scale = std::lerp(1.0, smallestScale, 1.0 * step / shrinkSteps);
+    const double scale = scaleAt(step);
     style.size *= scale;
     style.leading *= scale;
     for (RichText::Span& span : text.spans) {
@@ -88,6 +94,10 @@ TextLayout cutToHeight(TextLayout layout, const TextFrame& frame) {
 }  // namespace
 
 TextLayout fitText(const RichText& text, const TextStyle& style, const TextFrame& frame) {
+    // What cannot fit even at the smallest size is set at that size, where the search for a step would end.
+    const int lastStep = frame.overflow == Overflow::shrink ? shrinkSteps : 0;
+    if (const auto cut = overflowCut(text, style, frame, scaleAt(lastStep)))
+        return cutToHeight(shrunk(text.before(*cut), style, frame, lastStep), frame);
     TextLayout layout(text, style, frame);
     if (frame.overflow == Overflow::clip || fits(layout, frame)) return layout;
     if (frame.overflow == Overflow::shrink)

@@ -46,7 +46,7 @@ thread_local TextLayout::Work work;
 
 // As a multiple of the style's size.
 double relativeSize(const Emphasis& emphasis, const TextStyle& style) {
-    return std::clamp(emphasis.size.value_or(style.size) / style.size, 0.25, 3.0);
+    return std::clamp(emphasis.size.value_or(style.size) / style.size, smallestEmphasis, 3.0);
 }
 
 void addSpan(PangoAttrList* list, const RichText::Span& span, const TextStyle& style) {

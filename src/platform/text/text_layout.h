@@ -14,6 +14,9 @@ struct _PangoLayoutLine;
 
 namespace brambleroo {
 
+// An emphasis sets its text at no less than this share of its style's size.
+inline constexpr double smallestEmphasis = 0.25;
+
 // A text broken into lines, in stage units: the same in every window. The first one made loads the fonts.
 class TextLayout {
 public:
