@@ -151,5 +151,14 @@ TEST(Html, EmphasisNestsAndEnds) {
     EXPECT_EQ(text.emphasisAt(3), Emphasis{});
 }
 
+// A close ends the innermost element of its name, and nothing if none is open.
+TEST(Html, ClosesOnlyWhatIsOpen) {
+    const RichText text = parseHtml("<b>a</i>b<b>c</b>d<i>e</b>f</i>g");
+    for (const std::size_t bold : {0, 1, 2, 3}) EXPECT_TRUE(text.emphasisAt(bold).bold);
+    EXPECT_EQ(text.emphasisAt(4), (Emphasis{.bold = true, .italic = true}));
+    EXPECT_EQ(text.emphasisAt(5), Emphasis{});
+    EXPECT_EQ(text.emphasisAt(6), Emphasis{});
+}
+
 }  // namespace
 }  // namespace brambleroo
