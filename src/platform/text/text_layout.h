@@ -11,6 +11,8 @@
 
 struct _PangoLayout;
 struct _PangoLayoutLine;
+struct _PangoFont;
+struct _PangoGlyphString;
 
 namespace brambleroo {
 
@@ -64,6 +66,8 @@ private:
     void stackLines(double frameWidth);
     double typeSize(const _PangoLayoutLine& line) const;
     void paintLine(const Canvas& canvas, const Line& line) const;
+    void paintGlyphs(const Canvas& canvas, const Emphasis& emphasis, _PangoFont* font,
+                     _PangoGlyphString& glyphs) const;
     double toUnits(int pangoLength) const;
     int toPango(double units) const;
 
