@@ -76,6 +76,17 @@ TEST(TextFit, KeepsTheEllipsisWhereItWas) {
     }
 }
 
+// Set unwrapped, a paragraph is one line, which the layout ellipsizes itself.
+TEST(TextFit, AnEndlessLineCostsWhatALineShows) {
+    const TextFrame frame{.width = 545, .height = 64, .overflow = Overflow::shrink};
+    const RichText endless = RichText::plain(std::string(longestText, 'a'));
+    const TextLayout shown = fitText(endless, style, frame);
+    const TextLayout whole(endless, halfSize, frame);
+    EXPECT_TRUE(shown.ellipsized());
+    EXPECT_EQ(shown.bounds(), whole.bounds());
+    EXPECT_LT(workOf(endless, style, frame).bytes, longestText);  // less than setting it once
+}
+
 // Even the narrowest text that fills the frame at its smallest.
 TEST(TextFit, LeavesWhatFitsWhole) {
     for (const LongText& each : longTexts) {

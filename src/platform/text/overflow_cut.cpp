@@ -69,6 +69,8 @@ std::optional<Room> roomIn(const RichText& text, const TextStyle& style, const T
 // Counts the lines that the text needs at least: a paragraph takes one, and wrapped, one for each line's
 // worth of characters. It is cut where it needs two lines more than can show, so that after the last line
 // that shows it holds more than a line's worth: what follows is too wide to move up whole, as before.
+// Unwrapped, a paragraph is one line, ellipsized where its start stops fitting; so the rest of one that holds
+// more than a line's worth can go too, where no line that shows comes after it.
 std::optional<std::size_t> overflowCut(const RichText& text, const TextStyle& style, const TextFrame& frame,
                                        double smallestScale) {
     const auto room = roomIn(text, style, frame, smallestScale);
@@ -80,6 +82,7 @@ std::optional<std::size_t> overflowCut(const RichText& text, const TextStyle& st
         return frame.wrap ? std::ceil(counted / room->perLine) : begun ? 1 : 0;
     };
     const std::string& bytes = text.text;
+    const std::size_t lastBreak = bytes.rfind('\n');
     for (const char* at = bytes.c_str(); at < bytes.c_str() + bytes.size();) {
         const gunichar character = g_utf8_get_char(at);
         at = g_utf8_next_char(at);
@@ -91,7 +94,11 @@ std::optional<std::size_t> overflowCut(const RichText& text, const TextStyle& st
             counted += takesRoom(character) ? 1 : 0;
             begun = true;
         }
-        if (linesBefore + linesOfParagraph() >= room->lines + 2) return at - bytes.c_str();
+        const std::size_t offset = at - bytes.c_str();
+        if (linesBefore + linesOfParagraph() >= room->lines + 2) return offset;
+        const bool lastThatShows =
+            linesBefore + 1 >= room->lines || lastBreak == bytes.npos || offset > lastBreak;
+        if (!frame.wrap && counted > room->perLine && lastThatShows) return offset;
     }
     return std::nullopt;
 }
