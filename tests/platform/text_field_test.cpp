@@ -19,10 +19,10 @@ std::string repeated(std::string_view part, int times) {
 
 class Text : public testing::Test {
 protected:
-    // Around all that is not black, in stage units.
-    Rect ink(WindowSize size = {512, 384}) {
+    // Around all that is not black in the colour channels given, in stage units.
+    Rect ink(WindowSize size = {512, 384}, Picture::Pixel channels = 0xFFFFFF) {
         Picture screen = Window("", size, Window::Mode::offscreen).capture(stage);
-        for (Picture::Pixel& pixel : screen.editPixels()) pixel &= 0xFFFFFF;
+        for (Picture::Pixel& pixel : screen.editPixels()) pixel &= channels;
         const auto [x, y, width, height] = screen.inkBounds();
         const double unit = stageSize.height / size.height;
         return {x * unit, y * unit, width * unit, height * unit};
@@ -99,6 +99,16 @@ TEST_F(Text, ShrinksOnlyAsFarAsItMust) {
     EXPECT_NEAR(field.textHeight() / 120, field.textWidth() / unshrunk, 0.001);
 }
 
+TEST_F(Text, EachSpanIsPaintedInItsOwnColour) {
+    TextField field(stage, body);
+    field.setHtml("<font color='#FF0000'>WAVE</font><u><font color='#0000FF'>WAVE</font></u>");
+    const Rect red = ink({512, 384}, 0xFF0000);
+    const Rect blue = ink({512, 384}, 0x0000FF);
+    EXPECT_NEAR(red.right(), blue.x, 20);
+    EXPECT_NEAR(red.width, blue.width, 20);
+    EXPECT_GT(blue.bottom(), red.bottom() + 5);  // underlined
+}
+
 TEST_F(Text, OnlyAClickOnALinkFollowsIt) {
     Pointers pointers(stage);
     TextField field(stage, body, {.width = 2000});
@@ -149,6 +159,15 @@ TEST(Html, EmphasisNestsAndEnds) {
     EXPECT_EQ(text.emphasisAt(2),
               (Emphasis{.bold = true, .italic = true, .color = Color{0x00FCFF}, .size = 30}));
     EXPECT_EQ(text.emphasisAt(3), Emphasis{});
+}
+
+// A close ends the innermost element of its name, and nothing if none is open.
+TEST(Html, ClosesOnlyWhatIsOpen) {
+    const RichText text = parseHtml("<b>a</i>b<b>c</b>d<i>e</b>f</i>g");
+    for (const std::size_t bold : {0, 1, 2, 3}) EXPECT_TRUE(text.emphasisAt(bold).bold);
+    EXPECT_EQ(text.emphasisAt(4), (Emphasis{.bold = true, .italic = true}));
+    EXPECT_EQ(text.emphasisAt(5), Emphasis{});
+    EXPECT_EQ(text.emphasisAt(6), Emphasis{});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 #include <utility>
 
 #include "protocol/text.h"
@@ -143,12 +144,17 @@ private:
         if (name == "font") applyFont(emphasis, attributes);
         if (name == "a") applyLink(emphasis, attribute(attributes, "href"));
         open_.push_back({name, std::move(emphasis)});
+        ++openByName_[name];
     }
 
-    // Whatever was left open inside the element closes with it.
+    // Whatever was left open inside the element closes with it. What is searched is closed, so only a close
+    // of what is not open could search all that is, and the count of each name open rules that out.
     void close(const std::string& name) {
+        if (const auto open = openByName_.find(name); open == openByName_.end() || open->second == 0) return;
         const auto element = std::ranges::find(open_.rbegin(), open_.rend() - 1, name, &Element::name);
-        if (element != open_.rend() - 1) open_.erase(element.base() - 1, open_.end());
+        for (auto closed = open_.rbegin(); closed != std::next(element); ++closed)
+            --openByName_[closed->name];
+        open_.erase(element.base() - 1, open_.end());
     }
 
     bool atLineStart() const { return result_.text.empty() || result_.text.back() == '\n'; }
@@ -170,6 +176,7 @@ private:
 
     RichText result_;
     std::vector<Element> open_{1};  // the first stands for the whole text
+    std::unordered_map<std::string, std::size_t> openByName_;
     bool brokenByTag_ = false;
 };
 

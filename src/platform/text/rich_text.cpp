@@ -20,13 +20,16 @@ const Emphasis& RichText::emphasisAt(std::size_t offset) const {
     return span != spans.end() && span->begin <= offset ? span->emphasis : none;
 }
 
-RichText RichText::cutAt(std::size_t offset) const {
+RichText RichText::before(std::size_t offset) const {
     RichText cut{text.substr(0, offset)};
-    cut.text.erase(cut.text.find_last_not_of(" \r\n") + 1);
-    const std::size_t kept = cut.text.size();
     for (const Span& span : spans) {
-        if (span.begin < kept) cut.spans.push_back({span.begin, std::min(span.end, kept), span.emphasis});
+        if (span.begin < offset) cut.spans.push_back({span.begin, std::min(span.end, offset), span.emphasis});
     }
+    return cut;
+}
+
+RichText RichText::cutAt(std::size_t offset) const {
+    RichText cut = before(std::string_view(text).substr(0, offset).find_last_not_of(" \r\n") + 1);
     cut.text += "…";
     return cut;
 }

@@ -43,7 +43,10 @@ struct RichText {
 
     const Emphasis& emphasisAt(std::size_t offset) const;
 
-    // What stands before `offset`, which must lie between two characters, and then "…".
+    // What stands before `offset`, which must lie between two characters.
+    RichText before(std::size_t offset) const;
+
+    // The same without the blanks at its end, and then "…".
     RichText cutAt(std::size_t offset) const;
 
     bool operator==(const RichText&) const = default;

@@ -42,9 +42,11 @@ void setFont(PangoLayout* layout, const TextStyle& style) {
     pango_font_description_free(font);
 }
 
+thread_local TextLayout::Work work;
+
 // As a multiple of the style's size.
 double relativeSize(const Emphasis& emphasis, const TextStyle& style) {
-    return std::clamp(emphasis.size.value_or(style.size) / style.size, 0.25, 3.0);
+    return std::clamp(emphasis.size.value_or(style.size) / style.size, smallestEmphasis, 3.0);
 }
 
 void addSpan(PangoAttrList* list, const RichText::Span& span, const TextStyle& style) {
@@ -57,8 +59,6 @@ void addSpan(PangoAttrList* list, const RichText::Span& span, const TextStyle& s
     if (emphasis.bold) add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
     if (emphasis.italic) add(pango_attr_style_new(PANGO_STYLE_ITALIC));
     if (emphasis.size) add(pango_attr_scale_new(relativeSize(emphasis, style)));
-    // Never painted with: it only makes each span a run of its own.
-    add(pango_attr_foreground_new(static_cast<guint16>(span.begin), 0, 0));
 }
 
 void setSpans(PangoLayout* layout, const RichText& text, const TextStyle& style) {
@@ -86,6 +86,8 @@ void TextLayout::Release::operator()(PangoLayout* layout) const {
 
 TextLayout::TextLayout(RichText text, const TextStyle& style, const TextFrame& frame)
     : text_(std::move(text)), style_(style), layout_(newLayout()) {
+    ++work.layouts;
+    work.bytes += text_.text.size();
     style_.size = std::max(1.0, style_.size);
     pango_layout_set_auto_dir(layout_.get(), false);
     pango_layout_set_text(layout_.get(), text_.text.c_str(), -1);
@@ -127,6 +129,10 @@ double TextLayout::typeSize(const PangoLayoutLine& line) const {
         largest = std::max(largest, relativeSize(text_.emphasisAt(run.item->offset), style_));
     });
     return largest * style_.size;
+}
+
+TextLayout::Work TextLayout::workSoFar() {
+    return work;
 }
 
 bool TextLayout::ellipsized() const {
@@ -172,25 +178,40 @@ void TextLayout::paint(const Canvas& canvas, std::span<const Line> lines, Point 
 }
 
 // Fills the glyphs' outlines: Cairo's glyph cache would put each on a whole pixel and space them unevenly.
+// A run of one font may hold several spans, and each stretch of one is painted in its own colour. (Pango
+// would split the runs itself for an attribute of each span, but for each run it would look through all of
+// them.)
 void TextLayout::paintLine(const Canvas& canvas, const Line& line) const {
-    cairo_t* cairo = canvas.cairo;
     forEachIn<PangoGlyphItem>(line.glyphs->runs, [&](const PangoGlyphItem& run) {
-        const Emphasis& emphasis = text_.emphasisAt(run.item->offset);
-        const double width = toUnits(pango_glyph_string_get_width(run.glyphs));
-        canvas.setColor(emphasis.color.value_or(style_.color));
-        cairo_save(cairo);
-        cairo_scale(cairo, toUnits(PANGO_SCALE), toUnits(PANGO_SCALE));
-        cairo_move_to(cairo, 0, 0);
-        pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
-        cairo_restore(cairo);
-        cairo_fill(cairo);
-        if (emphasis.underline) {
-            cairo_rectangle(cairo, 0, canvas.snap(style_.size * underlineDrop), width,
-                            canvas.snapLength(style_.size * underlineThickness));
-            cairo_fill(cairo);
+        PangoGlyphString& glyphs = *run.glyphs;
+        const auto emphasisOf = [&](int glyph) {
+            return &text_.emphasisAt(run.item->offset + glyphs.log_clusters[glyph]);
+        };
+        for (int first = 0, end = 0; first < glyphs.num_glyphs; first = end) {
+            while (end < glyphs.num_glyphs && emphasisOf(end) == emphasisOf(first)) ++end;
+            PangoGlyphString stretch{end - first, glyphs.glyphs + first, glyphs.log_clusters + first, 0};
+            paintGlyphs(canvas, *emphasisOf(first), run.item->analysis.font, stretch);
         }
-        cairo_translate(cairo, width, 0);
     });
+}
+
+void TextLayout::paintGlyphs(const Canvas& canvas, const Emphasis& emphasis, PangoFont* font,
+                             PangoGlyphString& glyphs) const {
+    cairo_t* cairo = canvas.cairo;
+    const double width = toUnits(pango_glyph_string_get_width(&glyphs));
+    canvas.setColor(emphasis.color.value_or(style_.color));
+    cairo_save(cairo);
+    cairo_scale(cairo, toUnits(PANGO_SCALE), toUnits(PANGO_SCALE));
+    cairo_move_to(cairo, 0, 0);
+    pango_cairo_glyph_string_path(cairo, font, &glyphs);
+    cairo_restore(cairo);
+    cairo_fill(cairo);
+    if (emphasis.underline) {
+        cairo_rectangle(cairo, 0, canvas.snap(style_.size * underlineDrop), width,
+                        canvas.snapLength(style_.size * underlineThickness));
+        cairo_fill(cairo);
+    }
+    cairo_translate(cairo, width, 0);
 }
 
 double TextLayout::toUnits(int pangoLength) const {

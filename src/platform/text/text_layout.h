@@ -11,8 +11,13 @@
 
 struct _PangoLayout;
 struct _PangoLayoutLine;
+struct _PangoFont;
+struct _PangoGlyphString;
 
 namespace brambleroo {
+
+// An emphasis sets its text at no less than this share of its style's size.
+inline constexpr double smallestEmphasis = 0.25;
 
 // A text broken into lines, in stage units: the same in every window. The first one made loads the fonts.
 class TextLayout {
@@ -26,6 +31,13 @@ public:
 
     // Sets the text to the frame's width. Its height is the caller's concern.
     TextLayout(RichText text, const TextStyle& style, const TextFrame& frame);
+
+    // What the layouts made on this thread so far were given: the work of setting text.
+    struct Work {
+        std::size_t layouts = 0;
+        std::size_t bytes = 0;
+    };
+    static Work workSoFar();
 
     const RichText& text() const { return text_; }
     const TextStyle& style() const { return style_; }
@@ -54,6 +66,8 @@ private:
     void stackLines(double frameWidth);
     double typeSize(const _PangoLayoutLine& line) const;
     void paintLine(const Canvas& canvas, const Line& line) const;
+    void paintGlyphs(const Canvas& canvas, const Emphasis& emphasis, _PangoFont* font,
+                     _PangoGlyphString& glyphs) const;
     double toUnits(int pangoLength) const;
     int toPango(double units) const;
 
