@@ -1,3 +1,4 @@
+#include "network/gamebox/game_box.h"
 #include "network/mainpage/page_fixture.h"
 #include "platform/display/bitmap.h"
 
@@ -209,12 +210,9 @@ TEST_F(GameStripTest, ABoxThatCannotBeCompletedIsLeftOut) {
 
 TEST_F(GameStripTest, ThePageWaitsTwentySecondsForASilentBox) {
     listGames({{1, {}}, {2, sampleGame()}});
-    const auto filesOfTheSecond = [&] {
-        return std::ranges::count_if(server.requests(), [](const auto& request) {
-            return request.path.starts_with(fileAt("Games/2/"));
-        });
-    };
-    openUntil([&] { return filesOfTheSecond() == 5; });
+    openUntil([&] {
+        return device.has(strip + std::string("1")) && dynamic_cast<const GameBox&>(box(1)).complete();
+    });
     device.wait(17);
     device.press("mainPageEditProfileTextSprite");
     EXPECT_FALSE(device.shows("done editing"));
