@@ -29,7 +29,7 @@ struct Files {
     std::string achievementXml = readFile(shippedGame / "achievementSpriteSheet.xml").value();
     std::string inventoryPng = readFile(shippedGame / "inventorySpriteSheet.png").value();
     std::string inventoryXml = readFile(shippedGame / "inventorySpriteSheet.xml").value();
-    std::string blank;  // the shipped one unless set
+    std::string blank = readFile(shippedGame / "../../General/emptyAchievement.png").value();
 };
 
 struct Attack {
@@ -154,7 +154,7 @@ protected:
         server.reply(script::gameBox, attack.record);
         const auto at = [](const std::string& path) { return std::string(protocol::arcadeFolder) + path; };
         server.on(at("Games/time.txt"), {.status = 404});  // no news picture over the page
-        if (!attack.files.blank.empty()) server.on(at("General/emptyAchievement.png"), {attack.files.blank});
+        server.on(at("General/emptyAchievement.png"), {attack.files.blank});
         for (int game = 1; game <= attack.boxes; ++game) {
             const std::string folder = "Games/" + std::to_string(game) + "/";
             server.on(at(folder + "gameIcon.png"), {attack.files.icon});
