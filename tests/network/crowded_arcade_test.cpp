@@ -106,7 +106,11 @@ std::vector<Attack> attacks(int boxes) {
         full,
         {"1,000 texts of 4,096 letters without a space", fullCard(std::string(4096, 'W')), {}, 1},
         {"1,000 texts of 4,096 bytes of words", fullCard(words(4096)), {}, std::min(boxes, 10)},
-        {"a time stamp of 16.7 MB", sampleGame({{"timeStamp", std::string(16'700'000, '7')}}), {}, boxes},
+        {"a time stamp of 16.7 MB",
+         sampleGame({{"timeStamp", std::string(16'700'000, '7')}}),
+         {},
+         boxes,
+         true},
         {"refused, with 1,000 statistics of 16.5 KB",
          sampleGame({{"highlightedAchievements", "0|1|2|0|1|2|0|1|9"},
                      {"gameStats", listOf(1000, std::string(16'500, 's'))}}),
@@ -247,7 +251,8 @@ TEST_F(CrowdedArcade, CostsWhatItsScreenShowsWhateverTheServerSends) {
         if (!ordinary) ordinary = figures;
         EXPECT_EQ(figures.status, 0) << attack.name;
         EXPECT_EQ(figures.cardShows, !attack.refused) << attack.name;
-        EXPECT_LT(figures.nodesOpen, ordinary->nodesOpen + 10'000) << attack.name;
+        // An expanded card of a thousand entries builds a screen of them.
+        EXPECT_LT(figures.nodesOpen, ordinary->nodesOpen + 1'000) << attack.name;
 #ifndef __SANITIZE_ADDRESS__  // whose allocator holds on to what is freed
         EXPECT_LT(figures.peakMebibytes, ordinary->peakMebibytes + 256) << attack.name;
 #endif

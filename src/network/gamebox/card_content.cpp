@@ -53,6 +53,10 @@ bool addOwnedItems(CardContent& content) {
 
 }  // namespace
 
+PicturePtr unpacked(std::string_view png, int width, int height) {
+    return fittedInto(decodePng(png, Http::pictureBounds), width, height);
+}
+
 PicturePtr fittedInto(PicturePtr picture, int width, int height) {
     if (!picture || (picture->width() <= width && picture->height() <= height)) return picture;
     return std::make_shared<Picture>(picture->fittedInto(width, height));
@@ -64,7 +68,10 @@ std::optional<CardContent> CardContent::assemble(GameBoxReply reply, GameFiles f
                         .blankAchievement = std::move(files.blankAchievement),
                         .achievements = std::move(files.achievements),
                         .inventory = std::move(files.inventory)};
-    if (addAchievements(content) && addMedallions(content) && addOwnedItems(content)) return content;
+    const bool picturesArePictures = isPngWithin(content.icon, Http::pictureBounds) &&
+                                     isPngWithin(content.blankAchievement, Http::pictureBounds);
+    if (picturesArePictures && addAchievements(content) && addMedallions(content) && addOwnedItems(content))
+        return content;
     return std::nullopt;
 }
 

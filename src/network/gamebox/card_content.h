@@ -26,6 +26,9 @@ inline constexpr int itemHeight = 180;
 // stays null.
 PicturePtr fittedInto(PicturePtr picture, int width, int height);
 
+// A downloaded PNG, unpacked and fitted into width x height; null when it cannot be unpacked.
+PicturePtr unpacked(std::string_view png, int width, int height);
+
 // A sprite sheet as it was downloaded. It stays packed: its pixels are unpacked only while a card that
 // shows it is built.
 struct DownloadedSheet {
@@ -33,22 +36,22 @@ struct DownloadedSheet {
     SheetData frames;
 };
 
-// The six files of a game.
+// The six files of a game, as they were downloaded.
 struct GameFiles {
-    PicturePtr icon;
+    std::string icon;
     DownloadedSheet achievements;
     DownloadedSheet inventory;
-    PicturePtr blankAchievement;
+    std::string blankAchievement;
 };
 
-// All that a game's card shows, checked: its own pictures fitted to their rooms, and the sheets packed,
-// with only the frames that the card can show.
+// All that a game's card shows, checked, with its pictures still packed and only the frames that the card
+// can show.
 struct CardContent {
     static constexpr std::size_t medallionCount = 9;
 
     GameBoxReply reply;
-    PicturePtr icon;
-    PicturePtr blankAchievement;
+    std::string icon;
+    std::string blankAchievement;
     DownloadedSheet achievements;  // a frame for each achievement, and a text for each frame
     DownloadedSheet inventory;
     std::array<std::size_t, medallionCount> medallions{};  // the achievement that each shows

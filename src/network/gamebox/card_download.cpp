@@ -10,6 +10,9 @@ constexpr int fileCount = 6;
 // A frame's line takes some 75 bytes; more than this is no sheet of a card's frames.
 constexpr std::size_t mostBytesPerFrame = 256;
 
+// A thousand texts of all that a text field keeps, twice over: more is no record of what a card shows.
+constexpr std::size_t mostRecordBytes = 8 << 20;
+
 }  // namespace
 
 CardDownload::CardDownload(Timeline& timeline, ServerLink& link, const ByteBudget& budget, int gameID,
@@ -20,32 +23,34 @@ CardDownload::CardDownload(Timeline& timeline, ServerLink& link, const ByteBudge
       done_(std::move(done)),
       kept_(budget.share()),
       patience_(timeline, downloadPatience) {
+    ReplyLimits record = limits_;
+    record.largest = mostRecordBytes;
     requests_.add(link.call(
         protocol::script::gameBox, {{"gameID", std::to_string(gameID)}, {"userID", userID}},
-        [this](const ServerReply& reply) { infoLoaded(reply); }, [this] { fail(); }, limits_));
+        [this](const ServerReply& reply) { infoLoaded(reply); }, [this] { fail(); }, record));
     patience_.start([this] { fail(); });
 }
 
 void CardDownload::infoLoaded(const ServerReply& reply) {
     reply_ = GameBoxReply::read(reply);
     if (!reply_ || !kept_.grow(reply_->bytes())) return fail();
-    fetchPicture(folder_ + "gameIcon.png", cardRoom::icon, files_.icon);
+    fetchPacked(folder_ + "gameIcon.png", files_.icon);
     fetchSheet(folder_ + "achievementSpriteSheet", GameBoxReply::mostAchievements, files_.achievements);
     fetchSheet(folder_ + "inventorySpriteSheet", GameBoxReply::mostInventoryItems, files_.inventory);
-    fetchPicture("General/emptyAchievement.png", cardRoom::medallion, files_.blankAchievement);
+    fetchPacked("General/emptyAchievement.png", files_.blankAchievement);
 }
 
-// Kept at the size of its room.
-void CardDownload::fetchPicture(const std::string& path, int room, PicturePtr& picture) {
-    const auto keep = [this, room, &picture](PicturePtr arrived) {
-        picture = fittedInto(std::move(arrived), room, room);
-        fileArrived(picture->pixels().size_bytes());
+// Kept packed, as all pictures are until a card that shows them is built.
+void CardDownload::fetchPacked(const std::string& path, std::string& packed) {
+    const auto keep = [this, &packed](std::string png) {
+        packed = std::move(png);
+        fileArrived(packed.size());
     };
-    requests_.add(link_.fetchPicture(
+    requests_.add(link_.fetchText(
         path, keep, [this] { fail(); }, limits_));
 }
 
-// Kept packed; its frames are cut when they are shown.
+// Its frames are cut when they are shown.
 void CardDownload::fetchSheet(const std::string& stem, std::size_t mostFrames, DownloadedSheet& sheet) {
     const auto keepFrames = [this, mostFrames, &sheet](const std::string& xml) {
         std::optional<SheetData> frames = readSpriteSheetXml(xml, mostFrames);
@@ -53,14 +58,9 @@ void CardDownload::fetchSheet(const std::string& stem, std::size_t mostFrames, D
         sheet.frames = std::move(*frames);
         fileArrived(sheet.frames.size() * sizeof(SheetFrame));
     };
-    const auto keepPixels = [this, &sheet](std::string png) {
-        sheet.png = std::move(png);
-        fileArrived(sheet.png.size());
-    };
     ReplyLimits description = limits_;
     description.largest = mostFrames * mostBytesPerFrame;
-    requests_.add(link_.fetchText(
-        stem + ".png", keepPixels, [this] { fail(); }, limits_));
+    fetchPacked(stem + ".png", sheet.png);
     requests_.add(link_.fetchText(
         stem + ".xml", keepFrames, [this] { fail(); }, description));
 }

@@ -27,7 +27,7 @@ public:
 
 private:
     void infoLoaded(const ServerReply& reply);
-    void fetchPicture(const std::string& path, int room, PicturePtr& picture);
+    void fetchPacked(const std::string& path, std::string& packed);
     void fetchSheet(const std::string& stem, std::size_t mostFrames, DownloadedSheet& sheet);
     void fileArrived(std::size_t bytes);
     void finish(std::optional<CardContent> content);

@@ -22,7 +22,9 @@ CardPictures::CardPictures(const CardContent& content)
       inventory_(content.inventory, cardRoom::itemWidth, cardRoom::itemHeight) {}
 
 PicturePtr CardPictures::achievement(std::size_t index) {
-    return content_.reply.earned(index) ? achievements_.cut(index) : content_.blankAchievement;
+    if (content_.reply.earned(index)) return achievements_.cut(index);
+    if (!blank_) blank_ = unpacked(content_.blankAchievement, cardRoom::medallion, cardRoom::medallion);
+    return *blank_;
 }
 
 PicturePtr CardPictures::ownedItem(std::size_t k) {

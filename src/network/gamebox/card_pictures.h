@@ -6,8 +6,8 @@
 
 namespace brambleroo {
 
-// The pictures of one card that its sheets hold, each cut when it is asked for and fitted into its room.
-// A sheet is unpacked at its first use, and let go with this.
+// The pictures of one card's achievements and items, each cut from its sheet when it is asked for and fitted
+// into its room. A sheet, and the placeholder, are unpacked at their first use, and let go with this.
 class CardPictures {
 public:
     // `content` must outlive it.
@@ -35,6 +35,7 @@ private:
     };
 
     const CardContent& content_;
+    std::optional<PicturePtr> blank_;
     Sheet achievements_;
     Sheet inventory_;
 };

@@ -3,15 +3,22 @@
 namespace brambleroo {
 namespace {
 
-// How much of a collapsed box is drawn.
+// How far down from its top a collapsed box may draw: a card and its shadow.
 constexpr double collapsedExtent = CardBody::collapsedHeight + 90;
 
 }  // namespace
 
 GameBox::GameBox(Node& parent, const GameBoxContext& context, int currentGameID)
-    : Node(parent), context_(context), currentGameID_(currentGameID) {
-    download_.emplace(context.platform.timeline, context.link, context.budget, currentGameID, context.userID,
+    : Node(parent), context_(context), currentGameID_(currentGameID) {}
+
+void GameBox::download() {
+    download_.emplace(context_.platform.timeline, context_.link, context_.budget, currentGameID_,
+                      context_.userID,
                       [this](std::optional<CardContent> content) { keep(std::move(content)); });
+}
+
+void GameBox::giveUp() {
+    if (!reported_) keep(std::nullopt);
 }
 
 const std::string& GameBox::timeStamp() const {
@@ -22,9 +29,10 @@ const std::string& GameBox::timeStamp() const {
 // The download is done with either way, and a box that failed keeps nothing.
 void GameBox::keep(std::optional<CardContent> content) {
     content_ = std::move(content);
-    if (content_) storeLink_ = content_->reply.storeLink(context_.options);
+    if (content_) storeLink_ = content_->reply.takeStoreLink(context_.options);
     download_.reset();
-    context_.itemLoaded();
+    reported_ = true;
+    context_.itemLoaded(complete());
 }
 
 void GameBox::follow(const Rect& view) {
@@ -35,12 +43,12 @@ void GameBox::follow(const Rect& view) {
         card_.reset();
         return;
     }
-    if (!card_) makeGameBox();
+    if (!card_) makeCard();
     card_->follow(shown);
     expanded_ = card_->expanded();
 }
 
-void GameBox::makeGameBox() {
+void GameBox::makeCard() {
     card_.emplace(
         *this, context_.platform.timeline, *content_, context_.coin,
         GameCard::Listener{.play = [this] { play(); }, .collapsed = context_.resetGameBoxLocations});

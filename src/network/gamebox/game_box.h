@@ -19,7 +19,8 @@ struct GameBoxContext {
     PicturePtr coin;    // may be none
     ByteBudget budget;  // for all that the boxes download and keep
 
-    std::function<void()> itemLoaded;  // once for each box, when it is complete or has given up
+    // Once for each box that was told to download or to give up, with whether it is complete.
+    std::function<void(bool)> itemLoaded;
     std::function<void()> resetGameBoxLocations;
     std::function<void()> closeOverlay;  // destroys the box
 };
@@ -28,8 +29,12 @@ struct GameBoxContext {
 // Its card is built only while some of it is in view.
 class GameBox : public Node {
 public:
-    // `context` must outlive the box.
+    // `context` must outlive the box, which downloads nothing until it is told to.
     GameBox(Node& parent, const GameBoxContext& context, int currentGameID);
+
+    void download();
+    // Ends the download, as a failure, unless it has ended already.
+    void giveUp();
 
     bool complete() const { return content_.has_value(); }
     const std::string& timeStamp() const;
@@ -41,11 +46,12 @@ public:
 
 private:
     void keep(std::optional<CardContent> content);
-    void makeGameBox();
+    void makeCard();
     void play() const;
 
     const GameBoxContext& context_;
     int currentGameID_;
+    bool reported_ = false;
     std::string storeLink_;
     std::optional<CardContent> content_;
     std::optional<GameCard> card_;

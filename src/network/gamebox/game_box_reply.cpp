@@ -152,4 +152,14 @@ std::string GameBoxReply::storeLink(const ArcadeOptions& device) const {
     return {};
 }
 
+std::string GameBoxReply::takeStoreLink(const ArcadeOptions& device) {
+    std::string link;
+    for (const Store& store : stores) {
+        std::string taken = std::exchange(this->*store.link, {});
+        if (store.operatingSystem == device.operatingSystem && store.deviceType == device.deviceType)
+            link = std::move(taken);
+    }
+    return link;
+}
+
 }  // namespace brambleroo

@@ -56,6 +56,9 @@ struct GameBoxReply {
 
     // Empty on a device that has no store.
     std::string storeLink(const ArcadeOptions& device) const;
+
+    // The same, moved out; the other devices' links are let go.
+    std::string takeStoreLink(const ArcadeOptions& device);
 };
 
 }  // namespace brambleroo

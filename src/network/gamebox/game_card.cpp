@@ -54,7 +54,7 @@ GameCard::GameCard(Node& parent, Timeline& timeline, const CardContent& content,
     bodyBack_.moveTo({body_.x, body_.y});
     bodyBack_.mask = body_.mask;
     bodyBack_.visible = false;
-    icon_.setPicture(content.icon);
+    icon_.setPicture(unpacked(content.icon, cardRoom::icon, cardRoom::icon));
     points_.setCoin(coinOrNone);
     offer_.setCoin(coinOrNone);
     offer_.visible = false;

@@ -23,6 +23,9 @@ constexpr int mostGames = 100;
 // All that the boxes download and keep, together: a hundred ordinary boxes need some 90 MiB.
 constexpr std::size_t boxBudget = 128 << 20;
 
+// Boxes download in the order of the list, so many at a time, so that the budget keeps the first ones.
+constexpr std::size_t downloadsAtOnce = 6;
+
 // Cards are built a little before they come into view, so that a drag shows no gap.
 constexpr double viewMargin = 300;
 
@@ -51,10 +54,11 @@ GameStrip::GameStrip(Node& page, const MainPageContext& context, const LoginRepl
                   .ownGameID = protocol::wholeNumber(context.gameID),
                   .userID = profile.userID,
                   .budget = ByteBudget(boxBudget),
-                  .itemLoaded = [this] { itemLoaded(); },
+                  .itemLoaded = [this](bool complete) { itemLoaded(complete); },
                   .resetGameBoxLocations = [this] { resetGameBoxLocations(); },
                   .closeOverlay = context.closeOverlay},
       whenReady_(std::move(whenReady)),
+      patience_(context.platform.timeline, downloadPatience),
       scroller_(*this, page, context.platform.pointers, [this] { return scrollRange(); }) {}
 
 void GameStrip::createBoxes(PicturePtr coinOrNone) {
@@ -65,14 +69,34 @@ void GameStrip::createBoxes(PicturePtr coinOrNone) {
         box.y = collapsedPitch * static_cast<double>(boxes_.size() - 1);
         box.visible = false;
     }
-    if (boxes_.empty()) showBoxes();
+    if (boxes_.empty()) return showBoxes();
+    patience_.start([this] {
+        giveUpOnTheRest();
+        for (GameBox& box : boxes_) box.giveUp();
+    });
+    while (downloadsStarted_ < std::min(downloadsAtOnce, boxes_.size())) downloadNext();
 }
 
-void GameStrip::itemLoaded() {
-    if (++gbLoaded_ == boxes_.size()) showBoxes();
+// A box that fails on a page that is nearly full is taken to have found no room, and none after it begins.
+void GameStrip::itemLoaded(bool complete) {
+    if (++gbLoaded_ == boxes_.size()) return showBoxes();
+    if (!complete && boxContext_.budget.used() > boxBudget / 4 * 3) return giveUpOnTheRest();
+    if (downloadsStarted_ < boxes_.size()) downloadNext();
+}
+
+void GameStrip::downloadNext() {
+    boxes_[downloadsStarted_++].download();
+}
+
+// Those that have not begun, and when the page has waited as long for all together as it would for one, the
+// others too.
+void GameStrip::giveUpOnTheRest() {
+    const std::size_t begun = std::exchange(downloadsStarted_, boxes_.size());
+    for (std::size_t box = begun; box < boxes_.size(); ++box) boxes_[box].giveUp();
 }
 
 void GameStrip::showBoxes() {
+    patience_.stop();
     for (GameBox& box : boxes_) {
         box.visible = box.complete();
         if (box.visible) sortedList_.push_back(&box);

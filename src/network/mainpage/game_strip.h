@@ -24,7 +24,9 @@ public:
     void resetGameBoxLocations() { scroller_.reset(); }
 
 private:
-    void itemLoaded();
+    void itemLoaded(bool complete);
+    void downloadNext();
+    void giveUpOnTheRest();
     void showBoxes();
     void update();
     ScrollRange scrollRange() const;
@@ -34,6 +36,8 @@ private:
     std::function<void()> whenReady_;
     std::deque<GameBox> boxes_;
     std::size_t gbLoaded_ = 0;
+    std::size_t downloadsStarted_ = 0;
+    Timer patience_;
     std::vector<GameBox*> sortedList_;
     Scroller scroller_;
     Handle everyFrame_;

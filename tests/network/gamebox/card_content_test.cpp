@@ -33,9 +33,10 @@ DownloadedSheet numberedSheet(int frames) {
 }
 
 GameFiles sampleFiles() {
-    return {.achievements = numberedSheet(3),
+    return {.icon = packed(Picture(1, 1)),
+            .achievements = numberedSheet(3),
             .inventory = numberedSheet(6),
-            .blankAchievement = std::make_shared<Picture>(1, 1)};
+            .blankAchievement = packed(Picture(1, 1))};
 }
 
 GameBoxReply record(const Form& changes = {}) {

@@ -164,6 +164,23 @@ TEST_F(GameStripTest, BuildsACardOnlyWhileItIsInViewAndWhatItFoldsAwayOnlyWhileI
     EXPECT_THAT(built(), ElementsAre(2, 3, 4, 5));
 }
 
+// Each box keeps its store link, here of 4 MB: forty of them are more than all the boxes together may hold.
+TEST_F(GameStripTest, BoxesBeyondWhatThePageMayHoldAreLeftOutAndTheFirstOnesKept) {
+    constexpr int games = 40;
+    std::map<int, Form> records;
+    for (int id = 1; id <= games; ++id)
+        records[id] = sampleGame({{"androidURL", std::string(4'000'000, 'u')}});
+    listGames(records);
+    open();
+    const std::vector<double> shown = places();
+    const auto firstLeftOut = std::ranges::find(shown, -1) - shown.begin();
+    EXPECT_GE(firstLeftOut, 20);
+    // Of the six that download at once, one may still fit after another has not.
+    EXPECT_THAT(std::vector(shown.begin() + std::min<long>(firstLeftOut + 6, games), shown.end()),
+                testing::Each(-1));
+    EXPECT_GT(std::ranges::count(shown, -1), 0);
+}
+
 TEST_F(GameStripTest, AGameNeverActivatedIsDimmedAndStillExpands) {
     listGames({{2, sampleGame({{"gameXP", "0"}})}, {3, sampleGame({{"gameXP", "00"}})}});
     open();

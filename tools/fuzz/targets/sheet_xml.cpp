@@ -56,8 +56,10 @@ void showOnACard(const SheetData& frames) {
                        .inventoryArray = std::string(frames.size(), '1'),
                        .highlightedAchievements = std::vector<std::string>(CardContent::medallionCount, "0"),
                        .achievementsText = std::vector<std::string>(frames.size())};
-    const auto content = CardContent::assemble(
-        std::move(reply), {.achievements = {sheet, frames}, .inventory = {sheet, frames}});
+    const auto content = CardContent::assemble(std::move(reply), {.icon = sheet,
+                                                                  .achievements = {sheet, frames},
+                                                                  .inventory = {sheet, frames},
+                                                                  .blankAchievement = sheet});
     if (!content) return;
     CardPictures pictures(*content);
     for (std::size_t k = 0; k < content->achievementCount(); ++k) pictures.achievement(k);
