@@ -13,6 +13,7 @@
 #include "platform/files/disk.h"
 #include "support/child_process.h"
 #include "support/dials.h"
+#include "support/packed_picture.h"
 #include "support/temp_folder.h"
 
 namespace brambleroo {
@@ -39,12 +40,6 @@ struct Attack {
     int boxes = 1;
     bool refused = false;  // every box of it
 };
-
-std::string packed(const Picture& picture) {
-    const TempFolder folder;
-    writePng(picture, folder.path() / "picture.png");
-    return readFile(folder.path() / "picture.png").value();
-}
 
 // `count` frames, all cut from the corner of the sheet.
 std::string sheetOf(std::size_t count, int side) {
@@ -82,7 +77,7 @@ protocol::Form fullCard(const std::string& text) {
 std::vector<Attack> attacks(int boxes) {
     Attack full{
         "1,000 achievements and items from sheets of 178 x 178 frames", fullCard("Achievement"), {}, boxes};
-    full.files.achievementPng = full.files.inventoryPng = packed(Picture(178, 178));
+    full.files.achievementPng = full.files.inventoryPng = packedPicture(Picture(178, 178));
     full.files.achievementXml = full.files.inventoryXml = sheetOf(1000, 178);
 
     Attack shortEntries{"1,000 short entries", fullCard("a"), {}, boxes};
@@ -90,7 +85,7 @@ std::vector<Attack> attacks(int boxes) {
     shortEntries.files.inventoryXml = sheetOf(1000, 114);
 
     Attack large{"pictures of 1280 x 1024", sampleGame(), {}, boxes};
-    const std::string largePicture = packed(Picture(1280, 1024));
+    const std::string largePicture = packedPicture(Picture(1280, 1024));
     large.files.icon = large.files.blank = large.files.achievementPng = large.files.inventoryPng =
         largePicture;
 

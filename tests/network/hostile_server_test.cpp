@@ -13,6 +13,7 @@
 #include "platform/files/disk.h"
 #include "support/dials.h"
 #include "support/game_setup.h"
+#include "support/packed_picture.h"
 #include "support/temp_folder.h"
 
 namespace brambleroo {
@@ -81,9 +82,7 @@ void resetPeak() {
 
 // Some 70 KB of PNG that unpacks to 64 MiB.
 std::string pictureBomb() {
-    const TempFolder folder;
-    writePng(Picture(4096, 4096), folder.path() / "bomb.png");
-    return readFile(folder.path() / "bomb.png").value();
+    return packedPicture(Picture(4096, 4096));
 }
 
 TEST_F(HostileServer, APictureBombIsRefusedUnpacked) {

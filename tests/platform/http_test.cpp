@@ -4,6 +4,7 @@
 #include "platform/files/disk.h"
 #include "platform/net/transfer.h"
 #include "platform/platform.h"
+#include "support/packed_picture.h"
 #include "support/scripted_server.h"
 #include "support/temp_folder.h"
 
@@ -249,9 +250,7 @@ TEST_F(Requesting, AStandInsReplyIsHeldToTheSameLimits) {
 }
 
 std::string pngOfSize(int width, int height) {
-    const TempFolder folder;
-    writePng(Picture(width, height), folder.path() / "picture.png");
-    return readFile(folder.path() / "picture.png").value();
+    return packedPicture(Picture(width, height));
 }
 
 TEST_F(Requesting, PicturesArriveDecodedOrNotAtAll) {

@@ -11,8 +11,7 @@ namespace {
 
 constexpr std::size_t shownStatistics = 10;
 constexpr std::size_t shownHighlights = 9;
-constexpr std::size_t longestCharacter = 4;  // in UTF-8
-constexpr double maxShapeSize = 1e6;         // room for thousands of achievements
+constexpr double maxShapeSize = 1e6;  // room for thousands of achievements
 
 // The four lists split at "|" and the two of flags, one character each, with the most that each may hold.
 template <class Member>

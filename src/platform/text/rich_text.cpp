@@ -8,7 +8,6 @@
 namespace brambleroo {
 
 RichText RichText::plain(std::string_view bytes) {
-    constexpr std::size_t longestCharacter = 4;
     std::string text = repairUtf8(bytes.substr(0, longestText + longestCharacter));
     text.resize(characterStart(text, longestText));
     return {std::move(text)};

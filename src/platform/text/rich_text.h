@@ -13,6 +13,9 @@ namespace brambleroo {
 // breaking one into lines can take time by the square of its length.
 inline constexpr std::size_t longestText = 4096;
 
+// The most bytes that one character takes in UTF-8.
+inline constexpr std::size_t longestCharacter = 4;
+
 // How a stretch of text differs from its field's style.
 struct Emphasis {
     bool bold = false;

@@ -9,7 +9,7 @@
 #include "platform/display/png.h"
 #include "platform/files/disk.h"
 #include "platform/text/rich_text.h"
-#include "support/temp_folder.h"
+#include "support/packed_picture.h"
 
 namespace brambleroo {
 namespace {
@@ -17,26 +17,20 @@ namespace {
 using protocol::Form;
 using testing::ElementsAre;
 
-std::string packed(const Picture& picture) {
-    const TempFolder folder;
-    writePng(picture, folder.path() / "sheet.png");
-    return readFile(folder.path() / "sheet.png").value();
-}
-
 // One row of one-pixel frames; each pixel is its frame's number, counted from 1.
 DownloadedSheet numberedSheet(int frames) {
     Picture pixels(frames, 1);
     std::iota(pixels.editPixels().begin(), pixels.editPixels().end(), 1);
-    DownloadedSheet sheet{packed(pixels), {}};
+    DownloadedSheet sheet{packedPicture(pixels), {}};
     for (int x = 0; x < frames; ++x) sheet.frames.push_back({{x, 0, 1, 1}, 0, 0, 1, 1});
     return sheet;
 }
 
 GameFiles sampleFiles() {
-    return {.icon = packed(Picture(1, 1)),
+    return {.icon = packedPicture(Picture(1, 1)),
             .achievements = numberedSheet(3),
             .inventory = numberedSheet(6),
-            .blankAchievement = packed(Picture(1, 1))};
+            .blankAchievement = packedPicture(Picture(1, 1))};
 }
 
 GameBoxReply record(const Form& changes = {}) {
@@ -88,7 +82,7 @@ TEST(CardContent, RefusesARecordThatDoesNotFit) {
     }
     EXPECT_FALSE(GameBoxReply::read({{"result", "Unknown game"}}));
     for (const std::string& notAPicture :
-         {std::string(), std::string("<svg/>"), packed(Picture(2000, 1000))}) {
+         {std::string(), std::string("<svg/>"), packedPicture(Picture(2000, 1000))}) {
         GameFiles files = sampleFiles();
         files.inventory.png = notAPicture;
         EXPECT_FALSE(CardContent::assemble(record(), std::move(files))) << notAPicture.size();
