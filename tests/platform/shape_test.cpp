@@ -44,6 +44,30 @@ TEST(Shape, AGradientKeepsItsLastColourBelowItsSpanAndCornersAreCutAway) {
     EXPECT_EQ(colorAt(window.capture(stage), 100, 2), cyan.rgb);
 }
 
+// Far taller than a picture may be, as a card of a thousand entries is: wherever it shows, it is drawn as
+// crisp as a small one, in the colours of its gradient.
+TEST(Shape, ATallShapeIsCrispAndKeepsItsGradientAllTheWayDown) {
+    Window window("", {512, 384}, Window::Mode::offscreen);
+    Stage stage(stageSize);
+    Shape card(stage, {{0, 0, 1000, 80'000}, 200}, Gradient{red, blue, 400});
+    const auto colorsAcross = [&](const Picture& screen, int y) {
+        std::set<std::uint32_t> colors;
+        for (int x = 0; x < 512; ++x) colors.insert(colorAt(screen, x, y));
+        return colors;
+    };
+    card.moveTo({500.3, 700});
+    EXPECT_GT(colorAt(window.capture(stage), 200, 176) >> 16, 250U) << "its top";
+
+    card.moveTo({500.3, -40'000});
+    EXPECT_EQ(colorsAcross(window.capture(stage), 192), (std::set{0U, blue.rgb}));
+
+    card.moveTo({500.3, 1500 - 80'000});
+    const Picture bottom = window.capture(stage);
+    EXPECT_EQ(colorsAcross(bottom, 300), (std::set{0U, blue.rgb}));
+    EXPECT_EQ(colorAt(bottom, 126, 374), 0U) << "a corner, cut away";
+    EXPECT_EQ(colorAt(bottom, 200, 374), blue.rgb);
+}
+
 TEST(Shape, ItsOutlineCountsInItsSizeAndItsPresses) {
     Node root;
     Shape disc(root, circle({57, 57}, 57), red, {6, cyan});
@@ -55,12 +79,13 @@ TEST(Shape, ItsOutlineCountsInItsSizeAndItsPresses) {
 class Rastering : public testing::Test, protected Painter {
 protected:
     void draw(double x, double scale, const Rect& area = {0, 0, 300, 90}) {
-        const Matrix toPixels{scale * window, 0, 0, scale * window, x, 0};
+        const Matrix toPixels{scale * windowScale, 0, 0, scale * windowScale, x, 0};
         raster.draw(*this, {toPixels}, area, [this](const Canvas&) { ++paints; });
     }
 
-    double pixelsPerUnit() const override { return window; }
+    double pixelsPerUnit() const override { return windowScale; }
     Quality quality() const override { return level; }
+    std::optional<Rect> window() const override { return shown; }
     void drawPicture(const Picture& picture, const Placement& placement, bool) override {
         EXPECT_TRUE(Picture::isSaneSize(picture.width(), picture.height()));
         drawnAt = placement.toPixels;
@@ -70,7 +95,8 @@ protected:
     void endMask() override {}
 
     Raster raster;
-    double window = 0.47;
+    std::optional<Rect> shown;  // of the window's pixels
+    double windowScale = 0.47;
     Quality level = Quality::high;
     int paints = 0;
     Matrix drawnAt;
@@ -87,7 +113,7 @@ TEST_F(Rastering, GrowingSlidingAndPressingPaintOnce) {
 
 TEST_F(Rastering, ANewWindowANewQualityAndALastingScaleEachPaintAgain) {
     draw(0, 1);
-    window = 1.4;
+    windowScale = 1.4;
     draw(0, 1);
     EXPECT_EQ(paints, 2);
     level = Quality::best;
@@ -95,6 +121,20 @@ TEST_F(Rastering, ANewWindowANewQualityAndALastingScaleEachPaintAgain) {
     EXPECT_EQ(paints, 3);
     for (int frame = 0; frame < 5; ++frame) draw(0, 0.75);
     EXPECT_EQ(paints, 4);
+    EXPECT_EQ(drawnAt.a, 1);
+}
+
+TEST_F(Rastering, OfAnAreaTooLargeWhatShowsIsPaintedAsFineAsTheWindowAndOnlyWhenAnotherPartComesToShow) {
+    shown = Rect{0, 0, 1280, 720};
+    const auto drawAt = [&](double top) {
+        const Matrix toPixels{windowScale, 0, 0, windowScale, 0, -top * windowScale};
+        raster.draw(*this, {toPixels}, {0, 0, 1434, 73'841}, [this](const Canvas&) { ++paints; });
+    };
+    for (const double top : {0, 300, 700}) drawAt(top);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(drawnAt.a, 1);
+    for (const double top : {40'000, 40'100, 72'500}) drawAt(top);
+    EXPECT_EQ(paints, 3);
     EXPECT_EQ(drawnAt.a, 1);
 }
 

@@ -13,6 +13,10 @@ bool Rect::contains(Point point) const {
     return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
 }
 
+bool Rect::encloses(const Rect& other) const {
+    return other.x >= x && other.right() <= right() && other.y >= y && other.bottom() <= bottom();
+}
+
 bool Rect::overlaps(const Rect& other) const {
     if (empty() || other.empty()) return false;
     return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
@@ -24,6 +28,13 @@ Rect Rect::united(const Rect& other) const {
     const double left = std::min(x, other.x);
     const double top = std::min(y, other.y);
     return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+}
+
+Rect Rect::intersected(const Rect& other) const {
+    if (!overlaps(other)) return {};
+    const double left = std::max(x, other.x);
+    const double top = std::max(y, other.y);
+    return {left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
 }
 
 double RoundedRect::cornerRadius() const {

@@ -40,8 +40,10 @@ struct Rect {
 
     // These expect normalized rectangles. Touching edges do not overlap; an empty one adds nothing.
     bool contains(Point point) const;
+    bool encloses(const Rect& other) const;
     bool overlaps(const Rect& other) const;
     Rect united(const Rect& other) const;
+    Rect intersected(const Rect& other) const;  // empty where they do not overlap
 
     bool operator==(const Rect&) const = default;
 };

@@ -21,6 +21,7 @@ public:
 
     double pixelsPerUnit() const override { return pixelsPerUnit_; }
     Quality quality() const override { return quality_; }
+    std::optional<Rect> window() const override { return window_; }
     void drawPicture(const Picture& picture, const Placement& placement, bool smoothing) override;
     void fillRect(const Rect& rect, Color color, const Placement& placement) override;
     void beginMask(const RoundedRect& mask, const Placement& placement) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/core/color.h"
 #include "platform/core/geometry.h"
 #include "platform/display/picture.h"
@@ -25,6 +27,9 @@ public:
     // Window pixels to a stage unit: the resolution at which shapes and text are crisp.
     virtual double pixelsPerUnit() const = 0;
     virtual Quality quality() const = 0;
+
+    // The window's pixels that show what is drawn, when the painter knows them.
+    virtual std::optional<Rect> window() const { return std::nullopt; }
 
     // One pixel of the picture is one unit of the placement's space, its corner on the origin.
     virtual void drawPicture(const Picture& picture, const Placement& placement, bool smoothing) = 0;

@@ -59,10 +59,18 @@ void Raster::draw(Painter& painter, const Placement& placement, const Rect& area
     if (!isPaintable(area) || !std::isnormal(scale)) return;
     const Target target = chooseTarget(painter, scale);
     lastScale_ = scale;
-    if (!picture_ || target != target_) {
-        target_ = target;
+    const bool retargeted = !picture_ || target != target_;
+    target_ = target;
+    const Rect needed = partNeeded(painter, placement, area);
+    if (needed.empty()) return;
+    const bool whole = needed == area;
+    if (whole && (retargeted || partial_)) {
         repaint(area, paint);
+    } else if (!whole && (retargeted || !partial_ || !painted_.encloses(needed))) {
+        // As much again around it, so that a list that slides repaints only now and then.
+        repaint(needed.grown(std::max(needed.width, needed.height) / 2).intersected(area), paint);
     }
+    partial_ = !whole;
     painter.drawPicture(*picture_, {pictureToPixels(placement.toPixels), placement.alpha}, true);
 }
 
@@ -77,7 +85,15 @@ Raster::Target Raster::chooseTarget(const Painter& painter, double scale) const 
     return target;
 }
 
+Rect Raster::partNeeded(const Painter& painter, const Placement& placement, const Rect& area) const {
+    const std::optional<Rect> window = painter.window();
+    const std::optional<Matrix> fromPixels = placement.toPixels.inverted();
+    if (finestResolution(area) >= target_.scale || !window || !fromPixels) return area;
+    return fromPixels->map(*window).intersected(area);
+}
+
 void Raster::repaint(const Rect& area, const Paint& paint) {
+    painted_ = area;
     resolution_ = std::min(target_.scale, finestResolution(area));
     corner_ = {std::floor(area.x * resolution_) - margin, std::floor(area.y * resolution_) - margin};
     const auto pixels = [&](double units) { return static_cast<int>(units * resolution_) + 2 + 2 * margin; };

@@ -29,8 +29,10 @@ class Raster {
 public:
     using Paint = std::function<void(const Canvas&)>;
 
-    // `paint` is called only when needed, and is cut off outside `area`. An area too large for a picture
-    // is painted more coarsely.
+    // `paint` is called only when needed, and is cut off outside `area`. Of an area too large for a
+    // picture, only the part around what shows in the painter's window is painted, and that again when
+    // another part comes to show; with no window to go by, or where even that part is too large, it is
+    // painted more coarsely.
     void draw(Painter& painter, const Placement& placement, const Rect& area, const Paint& paint);
 
     // The drawing or its area has changed.
@@ -54,13 +56,17 @@ private:
     };
 
     Target chooseTarget(const Painter& painter, double scale) const;
+    // The whole area, or when it is too large, what of it shows in the window; empty when nothing does.
+    Rect partNeeded(const Painter& painter, const Placement& placement, const Rect& area) const;
     void repaint(const Rect& area, const Paint& paint);
     Matrix pictureToPixels(const Matrix& toPixels) const;
 
     std::optional<Picture> picture_;
     Target target_;
     double resolution_ = 1;
-    Point corner_;  // of the picture, in its own pixels from the node's origin
+    Rect painted_;          // of the area, in the node's units
+    bool partial_ = false;  // only part of the area was painted
+    Point corner_;          // of the picture, in its own pixels from the node's origin
     double lastScale_ = 0;
 };
 

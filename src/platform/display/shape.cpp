@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 
 namespace brambleroo {
@@ -19,12 +20,47 @@ void addPath(cairo_t* cairo, const RoundedRect& form) {
     cairo_close_path(cairo);
 }
 
+// The colour a part of the way along the gradient, red, green, blue and alpha. The same in straight and
+// premultiplied alpha where its two ends share a colour or an alpha, as the gradients here do.
+std::array<double, 4> colorAlong(const Gradient& gradient, double part) {
+    const Color& top = gradient.top;
+    const Color& bottom = gradient.bottom;
+    const auto mix = [&](double one, double other) { return one + (other - one) * part; };
+    return {mix(top.red(), bottom.red()), mix(top.green(), bottom.green()), mix(top.blue(), bottom.blue()),
+            mix(top.alpha, bottom.alpha)};
+}
+
+// The pattern counts in 16.16 fixed point, so it is laid in the picture's pixels, and only the stretch of
+// the run that crosses the picture: a shape tens of thousands of units high would otherwise lose it.
 void setGradient(cairo_t* cairo, const Gradient& gradient, const Rect& rect) {
     const double span = gradient.span > 0 ? gradient.span : rect.height;
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(0, rect.y, 0, rect.y + span);
-    for (const auto& [offset, color] : {std::pair{0, gradient.top}, std::pair{1, gradient.bottom}}) {
-        cairo_pattern_add_color_stop_rgba(pattern, offset, color.red(), color.green(), color.blue(),
-                                          color.alpha);
+    double left = 0;
+    double top = 0;
+    double bottom = cairo_image_surface_get_height(cairo_get_target(cairo));
+    cairo_device_to_user(cairo, &left, &top);
+    cairo_device_to_user(cairo, &left, &bottom);
+    const double from = std::clamp(top, rect.y, rect.y + span);
+    const double to = std::clamp(bottom, rect.y, rect.y + span);
+    const auto along = [&](double y) { return colorAlong(gradient, span > 0 ? (y - rect.y) / span : 0); };
+    if (to <= from) {
+        const auto [red, green, blue, alpha] = along(from);
+        cairo_set_source_rgba(cairo, red, green, blue, alpha);
+        return;
+    }
+
+    double startX = 0;
+    double start = from;
+    double endX = 0;
+    double end = to;
+    cairo_user_to_device(cairo, &startX, &start);
+    cairo_user_to_device(cairo, &endX, &end);
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(startX, start, endX, end);
+    cairo_matrix_t toPixels;
+    cairo_get_matrix(cairo, &toPixels);
+    cairo_pattern_set_matrix(pattern, &toPixels);
+    for (const auto& [offset, y] : {std::pair{0.0, from}, std::pair{1.0, to}}) {
+        const auto [red, green, blue, alpha] = along(y);
+        cairo_pattern_add_color_stop_rgba(pattern, offset, red, green, blue, alpha);
     }
     cairo_set_source(cairo, pattern);
     cairo_pattern_destroy(pattern);
