@@ -45,13 +45,17 @@ void GameBox::follow(const Rect& view) {
     }
     if (!card_) makeCard();
     card_->follow(shown);
-    expanded_ = card_->expanded();
 }
 
 void GameBox::makeCard() {
-    card_.emplace(
-        *this, context_.platform.timeline, *content_, context_.coin,
-        GameCard::Listener{.play = [this] { play(); }, .collapsed = context_.resetGameBoxLocations});
+    card_.emplace(*this, context_.platform.timeline, *content_, context_.coin,
+                  GameCard::Listener{.play = [this] { play(); },
+                                     .expanded = [this] { expanded_ = true; },
+                                     .collapsed =
+                                         [this] {
+                                             expanded_ = false;
+                                             context_.resetGameBoxLocations();
+                                         }});
     fullHeight_ = card_->fullHeight();
     if (expanded_) card_->setExpanded(true);
 }

@@ -55,7 +55,7 @@ private:
     std::string storeLink_;
     std::optional<CardContent> content_;
     std::optional<GameCard> card_;
-    bool expanded_ = false;
+    bool expanded_ = false;  // as the player left it, whether or not the card is built
     double fullHeight_ = 0;
     std::optional<CardDownload> download_;
 };

@@ -60,7 +60,7 @@ GameCard::GameCard(Node& parent, Timeline& timeline, const CardContent& content,
     offer_.visible = false;
     fullHeight_ = std::max(height(), body_.y + body_.listsBottom());
     play_.arm({.afterShrink = listener_.play});
-    clicks_.add(expand_.clicked.connect([this] { setExpanded(true); }));
+    clicks_.add(expand_.clicked.connect([this] { expandBox(); }));
     clicks_.add(body_.collapseAsked.connect([this] { collapseBox(); }));
     if (!content.reply.loggedInBefore()) dim();
 }
@@ -69,6 +69,11 @@ void GameCard::setExpanded(bool expanded) {
     body_.setExpanded(expanded);
     bodyBack_.mask = body_.mask;
     expand_.visible = !expanded;
+}
+
+void GameCard::expandBox() {
+    setExpanded(true);
+    listener_.expanded();
 }
 
 void GameCard::collapseBox() {

@@ -16,8 +16,10 @@ namespace brambleroo {
 // game.
 class GameCard : public Node {
 public:
+    // Told at the click, so that what the player chose outlives the card.
     struct Listener {
         std::function<void()> play;  // may destroy the card
+        std::function<void()> expanded;
         std::function<void()> collapsed;
     };
 
@@ -35,6 +37,7 @@ public:
     void follow(const Rect& view) { body_.follow(view); }
 
 private:
+    void expandBox();
     void collapseBox();
     void dim();
 

@@ -10,7 +10,8 @@ namespace {
 constexpr double collapsedPitch = CardBody::collapsedHeight + 90;
 constexpr double gapUnderExpanded = 10;
 
-// The strip can be raised by the sum of its boxes' drag heights from the top of these ranges.
+// The strip can be raised by the sum of its boxes' drag heights from the top of these ranges, and further
+// where that falls short of the end of the last box, since collapsed boxes stand farther apart than that.
 constexpr double collapsedDragHeight = 490;
 constexpr double snapBack = 810;
 constexpr ScrollRange landscapeRange{912, 1604, snapBack};
@@ -107,25 +108,41 @@ void GameStrip::showBoxes() {
     whenReady_();
 }
 
+double GameStrip::pitchOf(const GameBox& box) {
+    return box.expanded() ? box.fullHeight() + gapUnderExpanded : collapsedPitch;
+}
+
 void GameStrip::update() {
     const Rect view = boxContext_.platform.stage.shownArea().grown(viewMargin);
     double top = 0;
     for (GameBox* box : sortedList_) {
         box->y = top;
         box->follow(view);
-        top += box->expanded() ? box->fullHeight() + gapUnderExpanded : collapsedPitch;
+        top += pitchOf(*box);
     }
 }
 
 ScrollRange GameStrip::scrollRange() const {
     double dragHeight = 0;
+    double stackHeight = 0;
     for (const GameBox* box : sortedList_) {
         dragHeight += box->expanded() ? box->fullHeight() : collapsedDragHeight;
+        stackHeight += pitchOf(*box);
     }
-    if (dragHeight == collapsedDragHeight) return singleBoxRange;
-    ScrollRange range = boxContext_.options.landscape() ? landscapeRange : portraitRange;
-    range.top -= dragHeight;
+    ScrollRange range = singleBoxRange;
+    if (dragHeight != collapsedDragHeight) {
+        range = boxContext_.options.landscape() ? landscapeRange : portraitRange;
+        range.top -= dragHeight;
+    }
+    range.top = std::min(range.top, shownBottom() - stackHeight);
     return range;
+}
+
+// In the page's units, where the strip's y counts.
+double GameStrip::shownBottom() const {
+    const Rect shown = boxContext_.platform.stage.shownArea();
+    const std::optional<Matrix> fromStage = parent()->toStage().inverted();
+    return fromStage ? fromStage->map(shown).bottom() : shown.bottom();
 }
 
 }  // namespace brambleroo

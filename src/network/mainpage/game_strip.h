@@ -28,8 +28,10 @@ private:
     void downloadNext();
     void giveUpOnTheRest();
     void showBoxes();
+    static double pitchOf(const GameBox& box);
     void update();
     ScrollRange scrollRange() const;
+    double shownBottom() const;
 
     std::vector<int> wchGameArray_;
     GameBoxContext boxContext_;

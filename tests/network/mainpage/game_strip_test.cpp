@@ -1,4 +1,5 @@
 #include "network/gamebox/game_box.h"
+#include "network/look/theme.h"
 #include "network/mainpage/page_fixture.h"
 #include "platform/display/bitmap.h"
 
@@ -12,7 +13,23 @@ using testing::IsSupersetOf;
 
 constexpr const char* strip = "mainPageGameBox";
 constexpr double home = 830;
+constexpr double pitch = 690;
 constexpr double sampleFullHeight = 40 + 1281 + 260;
+constexpr Rect collapsedCard{0, 0, 1500, 40 + 600 + 36.5};  // with the stats panel, which reaches below it
+
+const Node* partNamed(const Node& node, std::string_view name) {
+    if (node.name == name) return &node;
+    for (const Node* child : node.children()) {
+        if (const Node* found = partNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+std::map<int, Form> sampleGames(int count, const Form& changes = {}) {
+    std::map<int, Form> records;
+    for (int id = 1; id <= count; ++id) records[id] = sampleGame(changes);
+    return records;
+}
 
 class GameStripTest : public MainPageTest {
 protected:
@@ -33,6 +50,43 @@ protected:
     }
     void tapPlay(int index) { tapIn(index, {100, 266}); }
     void tapFoldLabel(int index) { tapIn(index, {150, 600}); }
+
+    bool expanded(int index) const { return dynamic_cast<const GameBox&>(box(index)).expanded(); }
+    // The label of a box that its card shows, or null while the card is not built or the label hidden.
+    const Node* shownLabel(int index, std::string_view name) const {
+        const Node* label = partNamed(box(index), name);
+        return label && label->visible ? label : nullptr;
+    }
+
+    // Whether all of the area shows, between the ticker band and the bottom of the screen.
+    bool inView(const Rect& bounds) const {
+        const double band = device.node(strip).parent()->toStage().map(Point{0, home}).y;
+        return bounds.y >= band && bounds.bottom() <= device.platform.stage.shownArea().bottom();
+    }
+    bool inView(const Node& node) const { return inView(node.stageBounds()); }
+
+    // A card's height at a time, for a pointer that left the page would end the drag. Between two, the cards
+    // that came into view are built.
+    void scrollTo(double y) {
+        for (double before = NAN; stripY() != y;) {
+            if (stripY() == before) {
+                ADD_FAILURE() << "the strip stays at " << before << " on its way to " << y;
+                return;
+            }
+            before = stripY();
+            device.scroll(strip, std::clamp(y - stripY(), -pitch, pitch));
+            device.wait(0.1);
+        }
+    }
+
+    // Drags the strip up a card's height at a time, as far as it goes or until `enough` holds.
+    void scrollUp(const std::function<bool()>& enough = [] { return false; }) {
+        for (double before = NAN; stripY() != before && !enough();) {
+            before = stripY();
+            device.scroll(strip, -pitch);
+            device.wait(0.1);
+        }
+    }
 };
 
 TEST_F(GameStripTest, OrdersTheBoxesByTheirTimeStampsAsTextsAndKeepsEqualOnesInOrder) {
@@ -95,13 +149,106 @@ TEST_F(GameStripTest, DragsWithinItsBoundsAndSnapsBackWhenLetGoLow) {
     EXPECT_EQ(stripY(), home);
 }
 
+// Where the drag heights fall short of the boxes, so that the last one would stay out of reach, the strip
+// goes as far as its end: here the bottom of the screen.
 TEST_F(GameStripTest, FollowsTheClientsOrientationAndTestMode) {
     device.pibbit().init({.deviceOrientation = "portrait", .test = true, .numOfTestGames = 2});
     device.settle();
     listGames({{2, sampleGame()}, {3, sampleGame()}, {4, sampleGame()}});
     open();
     EXPECT_THAT(places(), ElementsAre(0, 690));
-    EXPECT_EQ(device.scroll(strip, -900), 1182 - 980);
+    EXPECT_EQ(device.scroll(strip, -900), device.platform.stage.shownArea().bottom() - 2 * pitch);
+}
+
+// A card's height at a time to the end of the strip: the last box shows whole, or the bottom of its card when
+// it is expanded, whatever else is.
+TEST_F(GameStripTest, EveryBoxCanBeDraggedIntoView) {
+    struct Case {
+        const char* orientation;
+        int games;
+        std::optional<int> expanded;
+    };
+    for (const Case& each : {Case{"landscape", 4, {}}, Case{"landscape", 10, {}}, Case{"portrait", 2, {}},
+                             Case{"portrait", 5, {}}, Case{"landscape", 3, 2}, Case{"portrait", 4, 0},
+                             Case{"landscape", 10, 6}}) {
+        const std::string name = std::string(each.orientation) + ", " + std::to_string(each.games) +
+                                 " boxes, expanded " + std::to_string(each.expanded.value_or(-1));
+        const bool signedIn = device.arcadeOpen();
+        if (signedIn) device.closeArcade();
+        device.pibbit().init({.deviceOrientation = each.orientation});
+        device.settle();
+        listGames(sampleGames(each.games));
+        if (signedIn) {
+            device.openArcade();
+            device.awaitMainPage();
+        } else {
+            open();
+        }
+        if (each.expanded) {
+            scrollUp([&] {
+                const Node* label = shownLabel(*each.expanded, "gameBoxExpandTextField");
+                return label && inView(*label);
+            });
+            tapFoldLabel(*each.expanded);
+            ASSERT_TRUE(expanded(*each.expanded)) << name;
+        }
+        scrollUp();
+        const int last = each.games - 1;
+        const char* end = each.expanded == last ? "gameBoxCollapseTextField" : "gameBoxExpandTextField";
+        ASSERT_NE(shownLabel(last, end), nullptr) << name;
+        EXPECT_TRUE(inView(*shownLabel(last, end))) << name;
+        if (each.expanded != last) {
+            EXPECT_TRUE(inView(box(last).toStage().map(collapsedCard))) << name;
+        }
+    }
+}
+
+TEST_F(GameStripTest, ABoxIsFoundAsThePlayerLeftItHoweverFarTheStripHasGone) {
+    listGames(sampleGames(10));
+    open();
+    for (const int index : {2, 7}) {
+        scrollTo(home - pitch * index);
+        tapFoldLabel(index);
+        ASSERT_TRUE(expanded(index));
+        tapFoldLabel(index);
+        EXPECT_EQ(stripY(), home);
+        scrollTo(home - pitch * index);
+        EXPECT_FALSE(expanded(index)) << index;
+        EXPECT_NE(shownLabel(index, "gameBoxExpandTextField"), nullptr) << index;
+        scrollTo(home);
+    }
+
+    tapFoldLabel(0);
+    scrollUp();
+    ASSERT_EQ(box(0).children().size(), 0);  // its card is let go
+    scrollTo(home);
+    EXPECT_TRUE(expanded(0));
+    EXPECT_NE(shownLabel(0, "gameBoxCollapse2TextField"), nullptr);
+    EXPECT_EQ(shownLabel(0, "gameBoxExpandTextField"), nullptr);
+}
+
+// A thousand achievements take a card some 73,800 units high.
+TEST_F(GameStripTest, ATallCardIsDrawnAllTheWayDown) {
+    constexpr double shapeSize = 73'581;
+    constexpr double bodyHeight = shapeSize + 260;
+    listGames({{1, sampleGame({{"shapeSize", "73581"}})}});
+    open();
+    Picture shot = device.shot();
+    const auto colorAt = [&](Point inBox) {
+        const Point place = device.platform.stage.fitInto({1.0 * shot.width(), 1.0 * shot.height()})
+                                .map(box(0).toStage().map(inBox));
+        return shot.pixel(static_cast<int>(place.x), static_cast<int>(place.y)) & 0xFFFFFF;
+    };
+    EXPECT_EQ(colorAt({150, 400}) >> 16, 0xB1) << "where the body's gradient nears its end";
+
+    tapFoldLabel(0);
+    for (const double depth : {3'000.0, 40'000.0, bodyHeight - 200}) {
+        scrollTo(1000 - 40 - depth);  // to the middle of the screen
+        shot = device.shot();
+        EXPECT_EQ(colorAt({66 + 700, 40 + depth}), look::darkRed.rgb) << depth;
+    }
+    EXPECT_EQ(colorAt({66 + 717, 40 + bodyHeight - 3}), look::darkRed.rgb);
+    EXPECT_NE(colorAt({66 + 3, 40 + bodyHeight - 3}), look::darkRed.rgb) << "a rounded corner";
 }
 
 TEST_F(GameStripTest, ASingleBoxCanBeRaisedOnlyWhenItIsExpanded) {
