@@ -9,8 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <thread>
 #include <utility>
@@ -23,12 +26,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// Makes the data folder and its arcade/ readable by the player alone, as the game and the server make theirs.
-fs::path makePrivateFolders(const fs::path& dataFolder) {
-    fs::path arcade = dataFolder / "arcade";
-    makePrivateFolder(dataFolder);  // a folder that cannot be made shows as a lock that cannot be taken
-    makePrivateFolder(arcade);
-    return arcade;
+// Causes that stay until the player acts: a folder that cannot be written or has a file in its way, or a
+// file system that keeps no locks. Others, such as a full disk or too many open files, may pass.
+bool lasts(int error) {
+    constexpr std::array lasting{EACCES, EPERM,        EROFS, ENOTDIR, EEXIST,
+                                 EISDIR, ENAMETOOLONG, ELOOP, EINVAL,  EOPNOTSUPP};
+    return std::ranges::find(lasting, error) != lasting.end();
 }
 
 // Between fork and exec only calls that take no lock are safe, since another thread may hold one.
@@ -75,36 +78,45 @@ bool answersAt(const std::string& authority) {
 
 LocalArcade::LocalArcade(fs::path program, std::string authority, fs::path dataFolder)
     : program_(std::move(program)), authority_(std::move(authority)), dataFolder_(std::move(dataFolder)) {
-    if (answersAt(authority_)) return;
-    if (program_.empty() || access(program_.c_str(), X_OK) != 0) {
-        std::cerr << "brambleroo: the arcade stays offline: there is no "
-                  << (program_.empty() ? "server beside the game" : program_.string()) << '\n';
-        givenUp_ = true;
-        return;
-    }
-    if (takeLock(makePrivateFolders(dataFolder_))) start();
+    bringOwn();
 }
 
 void LocalArcade::takeOverIfGone() {
-    if (started() || givenUp_ || !takeLock(dataFolder_ / "arcade")) return;
-    // A server that holds no lock is the player's own, run by hand.
-    if (answersAt(authority_)) {
-        lock_.reset();
-        return;
+    if (!started() && !givenUp_) bringOwn();
+}
+
+void LocalArcade::bringOwn() {
+    // A server that answers is another game's, which serves this one too, or the player's own, run by hand.
+    if (answersAt(authority_)) return;
+    if (program_.empty() || access(program_.c_str(), X_OK) != 0) {
+        return keptAway(true,
+                        "there is no " + (program_.empty() ? "server beside the game" : program_.string()));
     }
-    start();
+    const fs::path arcade = dataFolder_ / "arcade";
+    makePrivateFolder(dataFolder_);  // so that a new one is private too; arcade/ tells whether it can be made
+    if (const std::error_code error = makePrivateFolder(arcade)) {
+        return keptAway(lasts(error.value()), "cannot make " + arcade.string() + ": " + error.message());
+    }
+    if (takeLock(arcade)) start();
 }
 
 bool LocalArcade::takeLock(const fs::path& arcadeFolder) {
     const fs::path file = arcadeFolder / "server.lock";
     lock_.emplace(file, FileLock::Place::file);
-    if (lock_->state() == FileLock::State::impossible) {
-        std::cerr << "brambleroo: the arcade stays offline: cannot lock " << file.string() << ": "
-                  << lock_->problem() << '\n';
-        givenUp_ = true;
-    }
+    if (lock_->state() == FileLock::State::impossible)
+        keptAway(lasts(lock_->error()), "cannot lock " + file.string() + ": " + lock_->problem());
     if (!lock_->taken()) lock_.reset();
     return lock_.has_value();
+}
+
+void LocalArcade::keptAway(bool lasting, const std::string& cause) {
+    if (lasting) {
+        std::cerr << "brambleroo: the arcade stays offline: " << cause << '\n';
+        givenUp_ = true;
+    } else if (cause != passingCause_) {
+        std::cerr << "brambleroo: the arcade is offline until this passes: " << cause << '\n';
+        passingCause_ = cause;
+    }
 }
 
 void LocalArcade::start() {
@@ -117,8 +129,12 @@ void LocalArcade::start() {
     const pid_t game = getpid();
     server_ = fork();
     if (server_ == 0) becomeServer(game, lock_->descriptor(), nothing, arguments);
+    const int error = errno;
     close(nothing);
-    if (server_ < 0) std::cerr << "brambleroo: the arcade stays offline: cannot start its server\n";
+    if (server_ < 0) {
+        lock_.reset();
+        keptAway(false, std::string("cannot start its server: ") + std::strerror(error));
+    }
 }
 
 LocalArcade::~LocalArcade() {

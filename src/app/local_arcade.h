@@ -17,8 +17,8 @@ namespace brambleroo {
 class LocalArcade {
 public:
     // Starts `program` listening at `authority` ("127.0.0.1:PORT"), unless a server already answers there,
-    // another game's server holds the folder, or there is no such program. Returns at once: the server
-    // answers a moment later.
+    // another game's server holds the folder, or something keeps it away, which it says on stderr. Returns at
+    // once: the server answers a moment later.
     LocalArcade(std::filesystem::path program, std::string authority, std::filesystem::path dataFolder);
     // Stops the server that it started, and waits for it to finish writing.
     ~LocalArcade();
@@ -28,20 +28,25 @@ public:
 
     bool started() const { return server_ > 0; }
 
-    // Another game's server ends with that game: then this one starts its own, as it would have at first.
-    // Costs a lock attempt while the other runs, so it may be called every few seconds.
+    // Another game's server ends with that game: then this one starts its own, as it would have at first,
+    // and so it does once a cause that kept it away has passed. Costs a connection attempt while the other
+    // runs, so it may be called every few seconds.
     void takeOverIfGone();
 
 private:
-    void start();
-    // The lock that tells other games that this one's server serves the folder. One that no game could take
-    // is given up, and said once.
+    void bringOwn();
+    // The lock that tells other games that this one's server serves the folder.
     bool takeLock(const std::filesystem::path& arcadeFolder);
+    void start();
+    // Says what keeps the server away: once, and for good when it lasts; when it may pass, once until
+    // another comes.
+    void keptAway(bool lasting, const std::string& cause);
 
     std::filesystem::path program_;
     std::string authority_;
     std::filesystem::path dataFolder_;
-    bool givenUp_ = false;  // no program, or a lock that cannot be taken: said once
+    bool givenUp_ = false;      // for a cause that lasts: said once
+    std::string passingCause_;  // the last said of those that may pass
     std::optional<FileLock> lock_;
     pid_t server_ = -1;
 };

@@ -17,7 +17,8 @@
 namespace brambleroo {
 namespace {
 
-// How often a game whose arcade is another game's looks whether that one has ended.
+// How often a game with no server of its own looks whether it may start one: whether the other game whose
+// server it uses has ended, or what kept its own away has passed.
 constexpr std::chrono::seconds arcadeWatchInterval{3};
 
 // The installed programs lie side by side, as they do in the build folder. Empty when the system won't say
@@ -46,8 +47,7 @@ void play(const Options& options, Window::Mode mode) {
     // A server that the player named is theirs to run; none named, the game brings its own.
     std::optional<LocalArcade> arcade;
     if (!settings.serverNamed) {
-        arcade.emplace(besideThisProgram("arcade-server"), std::string(protocol::defaultServerAuthority),
-                       settings.dataFolder);
+        arcade.emplace(besideThisProgram("arcade-server"), settings.ownArcadeAuthority, settings.dataFolder);
     }
     Platform platform({.screenShape = window.size(),
                        .seed = std::random_device()(),

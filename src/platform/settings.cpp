@@ -1,6 +1,8 @@
 #include "platform/settings.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <stdexcept>
@@ -66,6 +68,19 @@ std::string checkedServerAddress(std::string value, const char* name) {
     return value;
 }
 
+void readOwnArcadePort(Settings& settings) {
+    constexpr const char* name = "BRAMBLEROO_OWN_ARCADE_PORT";
+    const auto value = environmentValue(name);
+    if (!value) return;
+    std::uint16_t port = 0;
+    const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), port);
+    require(error == std::errc{} && end == value->data() + value->size() && port > 0, name,
+            "a port from 1 to 65535");
+    const std::string_view authority = protocol::defaultServerAuthority;
+    settings.ownArcadeAuthority =
+        std::string(authority.substr(0, authority.rfind(':') + 1)) + std::to_string(port);
+}
+
 // Here alone an empty variable differs from an unset one.
 void readServerAddress(const std::optional<std::string>& option, Settings& settings) {
     constexpr const char* name = "BRAMBLEROO_SERVER";
@@ -73,6 +88,8 @@ void readServerAddress(const std::optional<std::string>& option, Settings& setti
         settings.serverAddress = checkedServerAddress(*option, "--server");
     } else if (const char* value = std::getenv(name)) {
         settings.serverAddress = checkedServerAddress(value, name);
+    } else {
+        settings.serverAddress = "http://" + settings.ownArcadeAuthority;
     }
     settings.serverNamed = option || std::getenv(name);
 }
@@ -101,6 +118,7 @@ std::filesystem::path chooseDataFolder(std::optional<std::filesystem::path> fold
 
 Settings Settings::fromEnvironment(const SettingOptions& options) {
     Settings settings;
+    readOwnArcadePort(settings);
     readServerAddress(options.serverAddress, settings);
     for (const Variable& variable : variables) readVariable(variable, settings);
     readAchievementIDs(settings.achievementIDs);

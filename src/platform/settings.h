@@ -34,7 +34,10 @@ struct Settings {
 
     // SERVER, with no "/" at its end. Empty means offline: every request fails.
     std::string serverAddress = "http://" + std::string(protocol::defaultServerAuthority);
-    bool serverNamed = false;         // SERVER or --server was given, even empty
+    bool serverNamed = false;  // SERVER or --server was given, even empty
+    // Where the game's own arcade listens, and so the server unless one is named: "127.0.0.1:PORT", with
+    // OWN_ARCADE_PORT for its port.
+    std::string ownArcadeAuthority = std::string(protocol::defaultServerAuthority);
     std::string probeAddress;         // PROBE_ADDRESS; empty: the server itself
     protocol::CipherSettings cipher;  // PASS_PHRASE and ALPHABET
 

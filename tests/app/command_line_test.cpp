@@ -34,7 +34,10 @@ TEST(CommandLine, WhatKeepsTheGameFromStartingIsToldInOneLine) {
         {"--fullscreen", {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", ""}}, "no display"},
         {"--fullscreen", {{"SDL_VIDEODRIVER", "offscreen"}}, "no display"},
     };
-    for (const auto& [option, environment, complaint] : cases) {
+    // Not the player's own, which a game may hold, as may the same test run from another checkout.
+    const TempFolder data;
+    for (auto [option, environment, complaint] : cases) {
+        environment.emplace("BRAMBLEROO_DATA_DIR", data.path());
         ChildProcess game({GAME_PROGRAM, option}, environment);
         EXPECT_EQ(game.wait(), 1) << complaint;
         EXPECT_THAT(game.errors(), testing::MatchesRegex("brambleroo: [^\n]*" + complaint + "[^\n]*\n"));

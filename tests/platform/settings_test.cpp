@@ -33,6 +33,10 @@ std::string idList(int count) {
 
 TEST_F(Configuring, OptionsHoldOverVariablesAndVariablesOverDefaults) {
     EXPECT_FALSE(Settings::fromEnvironment().serverNamed);
+    EXPECT_EQ(Settings::fromEnvironment().serverAddress, "http://127.0.0.1:8737");
+    give("OWN_ARCADE_PORT", "9123");
+    EXPECT_EQ(Settings::fromEnvironment().ownArcadeAuthority, "127.0.0.1:9123");
+    EXPECT_EQ(Settings::fromEnvironment().serverAddress, "http://127.0.0.1:9123") << "the game's own";
     give("SERVER", "https://one.example/");
     give("DATA_DIR", "/one");
     give("STUDIO_PAGE_ID", "42");
@@ -62,6 +66,8 @@ TEST_F(Configuring, ABadValueIsRefusedByName) {
         {"TERMS_ADDRESS", "file:///x"},  {"FEED_ACTION_LABEL", "\xff"},
         {"ACHIEVEMENT_IDS", idList(19)}, {"ACHIEVEMENT_IDS", idList(19) + ",id1"},
         {"PASS_PHRASE", "short"},        {"CONTENT_DIR", "/no/such/folder"},
+        {"OWN_ARCADE_PORT", "0"},        {"OWN_ARCADE_PORT", "65536"},
+        {"OWN_ARCADE_PORT", "80a"},
     };
     for (const auto& [name, value] : cases) {
         give(name, value);

@@ -41,9 +41,10 @@ bool writeNewFile(const fs::path& file, std::string_view bytes) {
 
 }  // namespace
 
-void makePrivateFolder(const fs::path& folder) {
-    std::error_code ignored;  // opening the folder is the test
-    if (fs::create_directories(folder, ignored)) fs::permissions(folder, fs::perms::owner_all, ignored);
+std::error_code makePrivateFolder(const fs::path& folder) {
+    std::error_code error, ignored;  // a folder that was made can be given its rights
+    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, ignored);
+    return error;
 }
 
 std::optional<std::string> readFile(const fs::path& file) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace brambleroo {
 
@@ -15,8 +16,8 @@ std::optional<std::string> readFile(const std::filesystem::path& file);
 // be. Whatever fails, and whenever the process dies, the file is wholly the old one or wholly the new.
 bool replaceFile(const std::filesystem::path& file, std::string_view bytes);
 
-// Makes the folder, and those on the way to it, unless it is there; a new one is the user's alone. Whether it
-// could be made shows when it is opened.
-void makePrivateFolder(const std::filesystem::path& folder);
+// Makes the folder, and those on the way to it, unless it is there; a new one is the user's alone. Returns
+// why it could not be made, which a caller that opens it next may leave to the opening to show.
+std::error_code makePrivateFolder(const std::filesystem::path& folder);
 
 }  // namespace brambleroo

@@ -18,8 +18,12 @@ FileLock::FileLock(const std::filesystem::path& place, Place kind) {
         return;
     }
     state_ = descriptor_ >= 0 && errno == EWOULDBLOCK ? State::held : State::impossible;
-    if (state_ == State::impossible) problem_ = std::strerror(errno);
+    if (state_ == State::impossible) error_ = errno;
     if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
+}
+
+std::string FileLock::problem() const {
+    return std::strerror(error_);
 }
 
 FileLock::~FileLock() {

@@ -26,15 +26,16 @@ public:
 
     State state() const { return state_; }
     bool taken() const { return state_ == State::taken; }
-    // Why it is impossible, in the system's words.
-    const std::string& problem() const { return problem_; }
+    // Why it is impossible, as an errno value and in the system's words.
+    int error() const { return error_; }
+    std::string problem() const;
     // Open, and closed on exec, while taken; -1 otherwise. Whoever inherits it holds the lock too.
     int descriptor() const { return descriptor_; }
 
 private:
     int descriptor_ = -1;
     State state_ = State::impossible;
-    std::string problem_;
+    int error_ = 0;
 };
 
 }  // namespace brambleroo
