@@ -82,7 +82,22 @@ LocalArcade::LocalArcade(fs::path program, std::string authority, fs::path dataF
 }
 
 void LocalArcade::takeOverIfGone() {
+    if (started()) letGoOfAnEndedServer();
     if (!started() && !givenUp_) bringOwn();
+}
+
+// Two games that found the port free in the same moment both start a server, and one of them cannot listen.
+// Its game then uses the other's, as it would have at first.
+void LocalArcade::letGoOfAnEndedServer() {
+    int status = 0;
+    if (waitpid(server_, &status, WNOHANG) != server_) return;
+    server_ = -1;
+    lock_.reset();
+    if (!answersAt(authority_)) {
+        keptAway(true, "its server ended" + (WIFEXITED(status)
+                                                 ? " with status " + std::to_string(WEXITSTATUS(status))
+                                                 : std::string(" by a signal")));
+    }
 }
 
 void LocalArcade::bringOwn() {

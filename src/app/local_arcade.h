@@ -35,6 +35,7 @@ public:
 
 private:
     void bringOwn();
+    void letGoOfAnEndedServer();
     // The lock that tells other games that this one's server serves the folder.
     bool takeLock(const std::filesystem::path& arcadeFolder);
     void start();

@@ -121,6 +121,37 @@ TEST(LocalArcade, NoneStartsForAFolderThatAnotherGamesServerHoldsOrWithoutThePro
     EXPECT_FALSE(answersAt(authority));
 }
 
+// Another game's server took the port a moment before this one's: the game uses that one, and brings its own
+// once it has ended. Here the program cannot listen the first time, and is the server from then on.
+TEST(LocalArcade, AServerThatLostThePortToAnotherGamesIsReplacedOnceThatOneEnds) {
+    const TempFolder data, other;
+    const HeldPort port;
+    const std::string& authority = port.authority;
+    const fs::path program = data.write("late-server",
+                                        "#!/bin/sh\n"
+                                        "[ -e \"$0.tried\" ] && exec '" +
+                                            RunningArcade::program() +
+                                            "' \"$@\"\n"
+                                            "touch \"$0.tried\"; exit 1\n");
+    fs::permissions(program, fs::perms::owner_all);
+    LocalArcade late(program, authority, data / "game");
+    ASSERT_TRUE(late.started());
+    std::optional<LocalArcade> first;
+    first.emplace(RunningArcade::program(), authority, other.path());
+    awaitAnswer(authority);
+    waitUntil("the late server to be let go", [&] {
+        late.takeOverIfGone();
+        return !late.started();
+    });
+    EXPECT_EQ(serversOf(data / "game"), 0);
+
+    first.reset();
+    late.takeOverIfGone();
+    ASSERT_TRUE(late.started());
+    awaitAnswer(authority);
+    EXPECT_EQ(serversOf(data / "game"), 1);
+}
+
 // While it lives this process may open no more files, as when it has all that the system lets it.
 class NoMoreFiles {
 public:
