@@ -30,6 +30,11 @@ constexpr std::size_t downloadsAtOnce = 6;
 // Cards are built a little before they come into view, so that a drag shows no gap.
 constexpr double viewMargin = 300;
 
+// From the top of a box to the top of the next.
+double pitchOf(const GameBox& box) {
+    return box.expanded() ? box.fullHeight() + gapUnderExpanded : collapsedPitch;
+}
+
 // Never more than are listed, whatever the count says.
 std::vector<int> gameIDs(const LoginReply& profile, const ArcadeOptions& options) {
     if (profile.listOfActiveGames.empty()) return {};
@@ -106,10 +111,6 @@ void GameStrip::showBoxes() {
     update();
     everyFrame_ = boxContext_.platform.frame.connect([this] { update(); });
     whenReady_();
-}
-
-double GameStrip::pitchOf(const GameBox& box) {
-    return box.expanded() ? box.fullHeight() + gapUnderExpanded : collapsedPitch;
 }
 
 void GameStrip::update() {

@@ -28,7 +28,6 @@ private:
     void downloadNext();
     void giveUpOnTheRest();
     void showBoxes();
-    static double pitchOf(const GameBox& box);
     void update();
     ScrollRange scrollRange() const;
     double shownBottom() const;
