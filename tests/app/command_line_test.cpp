@@ -4,6 +4,7 @@
 
 #include "app/virtual_desktop.h"
 #include "support/child_process.h"
+#include "support/temp_folder.h"
 #include "support/wait_until.h"
 
 namespace brambleroo {
@@ -35,7 +36,11 @@ TEST(CommandLine, WhatKeepsTheGameFromStartingIsToldInOneLine) {
         {"--fullscreen", {{"SDL_VIDEODRIVER", "offscreen"}}, "no display"},
     };
     for (const auto& [option, environment, complaint] : cases) {
-        ChildProcess game({GAME_PROGRAM, option}, environment);
+        // Some get as far as holding their data folder, which another run's game must not hold too.
+        const TempFolder data;
+        Environment withData = environment;
+        withData.emplace("BRAMBLEROO_DATA_DIR", data.path());
+        ChildProcess game({GAME_PROGRAM, option}, withData);
         EXPECT_EQ(game.wait(), 1) << complaint;
         EXPECT_THAT(game.errors(), testing::MatchesRegex("brambleroo: [^\n]*" + complaint + "[^\n]*\n"));
     }
