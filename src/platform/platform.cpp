@@ -36,6 +36,7 @@ void Platform::runFrame() {
 void Platform::fastForward(int frames) {
     while (frames-- > 0) {
         workers.wait();
+        stores.awaitWrites();
         runFrame();
     }
 }

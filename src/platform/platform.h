@@ -49,7 +49,8 @@ public:
     // Hands over what has arrived, steps tweens and timers, raises `frame`, then starts the sounds played.
     void runFrame();
 
-    // For virtual clocks: runs frames with no pause but for files, which so take one frame to load.
+    // For virtual clocks: runs frames with no pause but for files, which so take one frame to load or write,
+    // however busy the machine is.
     void fastForward(int frames);
 
     // Whether a load or a request is outstanding.

@@ -4,6 +4,7 @@
 
 #include "app/virtual_desktop.h"
 #include "support/child_process.h"
+#include "support/temp_folder.h"
 #include "support/wait_until.h"
 
 namespace brambleroo {
@@ -34,11 +35,12 @@ TEST(CommandLine, WhatKeepsTheGameFromStartingIsToldInOneLine) {
         {"--fullscreen", {{"SDL_VIDEODRIVER", "x11"}, {"DISPLAY", ""}}, "no display"},
         {"--fullscreen", {{"SDL_VIDEODRIVER", "offscreen"}}, "no display"},
     };
-    // Not the player's own, which a game may hold, as may the same test run from another checkout.
-    const TempFolder data;
-    for (auto [option, environment, complaint] : cases) {
-        environment.emplace("BRAMBLEROO_DATA_DIR", data.path());
-        ChildProcess game({GAME_PROGRAM, option}, environment);
+    for (const auto& [option, environment, complaint] : cases) {
+        // Some get as far as holding their data folder, which another run's game must not hold too.
+        const TempFolder data;
+        Environment withData = environment;
+        withData.emplace("BRAMBLEROO_DATA_DIR", data.path());
+        ChildProcess game({GAME_PROGRAM, option}, withData);
         EXPECT_EQ(game.wait(), 1) << complaint;
         EXPECT_THAT(game.errors(), testing::MatchesRegex("brambleroo: [^\n]*" + complaint + "[^\n]*\n"));
     }

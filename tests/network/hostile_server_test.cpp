@@ -155,6 +155,7 @@ TEST_F(HostileServer, ARefusedBoxKeepsNothingOfWhatItWasSent) {
     const double before = privateMebibytes();
 
     device.signIn("Hazel");
+    server.awaitClosedConnections();  // what the game alone holds
     reclaimMemory();
     const double held = privateMebibytes() - before;
     std::cout << games << " refused boxes of " << statistics.size() << " bytes of statistics: " << held

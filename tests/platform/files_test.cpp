@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "platform/platform.h"
+#include "support/full_disk.h"
+#include "support/temp_folder.h"
 
 namespace brambleroo {
 namespace {
@@ -29,6 +33,20 @@ TEST(LoadingFiles, EachArrivesBetweenFramesAndOnlyAsWhatItIs) {
         std::ranges::sort(heard);
         EXPECT_EQ(heard[0] + heard[1] + heard[2], readableAs) << path;
     }
+}
+
+// However long the disk takes, so that a scripted game meets what a write tells after the same frames.
+TEST(WritingFiles, EachEndsWithinAFrameOfAVirtualClock) {
+    const TempFolder data;
+    Platform platform({.settings = {.dataFolder = data.path()}});
+    LocalStore& store = platform.stores.open("savedData");
+    {
+        const FullDisk slowAndFull([](int) { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+        store.set("playerCoins", 1);
+        store.flush();
+        platform.fastForward(1);
+    }
+    EXPECT_TRUE(store.failing());
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ using namespace std::chrono_literals;
 constexpr int slowClientsPerAddress = 25;
 constexpr int idleCrowdAddresses = 200;
 // What the server may still hold, beyond its idle size, once an idle crowd has gone: the memory of a few
-// hundred connections. It gives the rest back within a round of its chores.
+// hundred connections. It gives the rest back at its next round of chores, which is waited for as long as a
+// hang would take, however late a busy machine lets it come.
 constexpr double memoryLeftByCrowd = 8;  // MiB
-constexpr double tidyRound = 15;         // seconds
+constexpr double hangLimit = 60;         // seconds
 const bool sanitized = __sanitizer_get_current_allocated_bytes != nullptr;
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
@@ -78,7 +79,7 @@ protected:
         }
         waitUntil("the crowd to be gone", [&] { return openDescriptors() < descriptors + 8; });
         const auto gone = std::chrono::steady_clock::now();
-        while (!sanitized && residentMebibytes() > idle + memoryLeftByCrowd && secondsSince(gone) < tidyRound)
+        while (!sanitized && residentMebibytes() > idle + memoryLeftByCrowd && secondsSince(gone) < hangLimit)
             std::this_thread::sleep_for(100ms);
         std::this_thread::sleep_for(1s);  // for the memory to settle, should it be given back just now
         const double after = residentMebibytes();

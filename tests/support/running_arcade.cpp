@@ -1,6 +1,9 @@
 #include "support/running_arcade.h"
 
 #include <stdexcept>
+#include <thread>
+
+#include "support/wait_until.h"
 
 namespace brambleroo {
 
@@ -16,18 +19,28 @@ std::string RunningArcade::program() {
     return ARCADE_SERVER_PROGRAM;
 }
 
+// While the port stood free, another program on the machine may have taken it, to call from or to listen on,
+// as another run's tests do; it soon lets it go.
 void RunningArcade::restart() {
-    start(url_.substr(url_.rfind('/') + 1));
+    const std::string listen = url_.substr(url_.rfind('/') + 1);
+    waitUntil("the port of " + url_ + " to be free again", [&] {
+        if (start(listen)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // between tries, each a server started
+        return false;
+    });
 }
 
-void RunningArcade::start(const std::string& listen) {
+bool RunningArcade::start(const std::string& listen) {
     constexpr std::string_view greeting = "listening on ";
     process_.emplace(std::vector<std::string>{program(), "--data-dir", data_.path(), "--listen", listen},
                      environment_);
     const std::string line = process_->readLine().value_or("");
-    if (!line.starts_with(greeting))
+    if (!line.starts_with(greeting)) {
+        if (process_->errors().ends_with(": Address already in use\n")) return false;
         throw std::runtime_error("the server did not start: " + process_->errors());
+    }
     url_ = line.substr(greeting.size());
+    return true;
 }
 
 std::string passwordInLetter(const std::string& letter) {

@@ -22,11 +22,13 @@ public:
     ChildProcess& process() { return *process_; }
     ArcadeCaller caller() const { return ArcadeCaller(url_); }
 
-    // Kills it outright if it still runs, and starts it again on the same port and data.
+    // Kills it outright if it still runs, and starts it again on the same port and data, once the port is
+    // free.
     void restart();
 
 private:
-    void start(const std::string& listen);
+    // False when the port is taken.
+    bool start(const std::string& listen);
 
     Environment environment_;
     TempFolder data_;

@@ -83,6 +83,12 @@ std::vector<ScriptedServer::Request> ScriptedServer::awaitRequests(const std::st
     return matching(path);
 }
 
+void ScriptedServer::awaitClosedConnections() const {
+    std::unique_lock lock(mutex_);
+    if (!changed_.wait_for(lock, std::chrono::seconds(30), [this] { return connections_.empty(); }))
+        throw std::runtime_error(std::to_string(connections_.size()) + " connections are still open");
+}
+
 void ScriptedServer::acceptConnections() {
     for (int connection; (connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
         const std::lock_guard lock(mutex_);

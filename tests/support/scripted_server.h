@@ -65,6 +65,10 @@ public:
     // The same, once there are at least `count`. Throws when they have not come in 30 seconds.
     std::vector<Request> awaitRequests(const std::string& path, std::size_t count) const;
 
+    // Blocks until every connection is closed, and so has let go of its copies of what it was sent and
+    // answered: a client that hangs up does not wait for that. Throws when some are open after 30 seconds.
+    void awaitClosedConnections() const;
+
 private:
     void acceptConnections();
     void converse(int connection);

@@ -18,7 +18,7 @@ public:
     // The setup's screen shape is also the size of screenshots, in pixels.
     explicit Driver(PlatformSetup setup, const EngineSettings& engineSettings = {});
 
-    // A file takes one frame to load; a request takes the real time that it takes.
+    // A file takes one frame to load or write; a request takes the real time that it takes.
     void frames(int count);
 
     // Runs frames until no load, request or screen switch is outstanding.

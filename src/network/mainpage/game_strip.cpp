@@ -24,7 +24,8 @@ constexpr int mostGames = 100;
 // All that the boxes download and keep, together: a hundred ordinary boxes need some 90 MiB.
 constexpr std::size_t boxBudget = 128 << 20;
 
-// Boxes download in the order of the list, so many at a time, so that the budget keeps the first ones.
+// Boxes begin in the order of the list, so many at a time, so that the budget keeps the first ones. Those
+// still downloading when the page fills fit or not as their replies come, a slow one maybe after later ones.
 constexpr std::size_t downloadsAtOnce = 6;
 
 // Cards are built a little before they come into view, so that a drag shows no gap.

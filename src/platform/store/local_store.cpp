@@ -137,7 +137,7 @@ LocalStore& LocalStores::open(const std::string& name) {
 }
 
 void LocalStores::wait() {
-    writer_.wait();
+    awaitWrites();
     deliver();
 }
 

@@ -80,7 +80,10 @@ public:
     // Takes note of the writes that have ended.
     void deliver() { writer_.deliver(); }
 
-    // Blocks until all that was flushed has been written.
+    // Blocks until all that was flushed has been written; `deliver` then takes note of it.
+    void awaitWrites() { writer_.wait(); }
+
+    // The same, and takes note of it.
     void wait();
 
 private:

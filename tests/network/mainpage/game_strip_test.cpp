@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "network/gamebox/game_box.h"
 #include "network/look/theme.h"
 #include "network/mainpage/page_fixture.h"
@@ -312,6 +314,9 @@ TEST_F(GameStripTest, BuildsACardOnlyWhileItIsInViewAndWhatItFoldsAwayOnlyWhileI
 }
 
 // Each box keeps its store link, here of 4 MB: forty of them are more than all the boxes together may hold.
+// Boxes begin in the order of the list, six at a time, and none once the page is nearly full; those still
+// downloading then may yet fit or not in any order, as their replies come, so one that is slow to come may
+// be left out after later ones have fitted.
 TEST_F(GameStripTest, BoxesBeyondWhatThePageMayHoldAreLeftOutAndTheFirstOnesKept) {
     constexpr int games = 40;
     std::map<int, Form> records;
@@ -320,12 +325,18 @@ TEST_F(GameStripTest, BoxesBeyondWhatThePageMayHoldAreLeftOutAndTheFirstOnesKept
     listGames(records);
     open();
     const std::vector<double> shown = places();
-    const auto firstLeftOut = std::ranges::find(shown, -1) - shown.begin();
-    EXPECT_GE(firstLeftOut, 20);
-    // Of the six that download at once, one may still fit after another has not.
-    EXPECT_THAT(std::vector(shown.begin() + std::min<long>(firstLeftOut + 6, games), shown.end()),
-                testing::Each(-1));
-    EXPECT_GT(std::ranges::count(shown, -1), 0);
+    std::vector<int> begun;
+    for (const Form& call : server.calls(protocol::script::gameBox))
+        begun.push_back(std::stoi(call.text("gameID")));
+    std::ranges::sort(begun);
+    std::vector<int> first(begun.size());
+    std::iota(first.begin(), first.end(), 1);
+    EXPECT_EQ(begun, first) << "the first of the list begin";
+    ASSERT_LT(begun.size(), games);
+    EXPECT_THAT(std::vector(shown.begin() + std::ssize(begun), shown.end()), testing::Each(-1));
+    const auto kept = std::ranges::count_if(shown, [](double place) { return place != -1; });
+    EXPECT_GE(kept, 20);
+    EXPECT_LE(std::ssize(begun) - kept, 6) << "only those downloading when the page filled are left out";
 }
 
 TEST_F(GameStripTest, AGameNeverActivatedIsDimmedAndStillExpands) {
