@@ -300,7 +300,7 @@ TEST_F(CrowdedArcade, CostsWhatItsScreenShowsWhateverTheServerSends) {
 TEST_F(CrowdedArcade, EveryBoxIsWithinReachAndFoundAsItWasLeft) {
     std::vector<int> counts{1, 4, 10};
     if (const int asked = static_cast<int>(dial("HOSTILE_BOXES", 10)); asked > 10) counts.push_back(asked);
-    std::optional<double> onePeak;
+    std::optional<double> oneBoxPeak;
     for (const int boxes : counts) {
         serve({"ordinary", sampleGame(), {}, boxes});
         server.onEach(ScriptedArcade::pathOf(script::gameBox), [](const auto& request) {
@@ -353,9 +353,9 @@ TEST_F(CrowdedArcade, EveryBoxIsWithinReachAndFoundAsItWasLeft) {
         std::cout << boxes << " boxes walked: peak " << done.peakMebibytes << " MiB; the slowest step "
                   << slowest(home, reports.size() - 1) << " s, and of those that move nothing "
                   << slowest(2, home) << " s, each with its drawing and its picture written\n";
-        if (!onePeak) onePeak = done.peakMebibytes;
+        if (!oneBoxPeak) oneBoxPeak = done.peakMebibytes;
 #ifndef __SANITIZE_ADDRESS__
-        EXPECT_LT(done.peakMebibytes, *onePeak + 256) << boxes;
+        EXPECT_LT(done.peakMebibytes, *oneBoxPeak + 256) << boxes;
 #endif
     }
 }
@@ -364,7 +364,6 @@ TEST_F(CrowdedArcade, EveryBoxIsWithinReachAndFoundAsItWasLeft) {
 // Expanded when it is at the top, it is dragged a card's height at a time to the end of its list, and
 // collapsed there.
 TEST_F(CrowdedArcade, ACardOfAThousandAchievementsIsWalkedToItsEndAndBack) {
-    const double ordinaryPeak = onePeak();
     std::string texts = "Achievement 1";
     for (int entry = 2; entry <= 1000; ++entry) texts += "|Achievement " + std::to_string(entry);
     Attack tall{"a thousand achievements",
@@ -418,7 +417,7 @@ TEST_F(CrowdedArcade, ACardOfAThousandAchievementsIsWalkedToItsEndAndBack) {
     std::cout << "A card of a thousand achievements walked: peak " << done.peakMebibytes
               << " MiB, the slowest step " << slowest << " s with its drawing and its picture written\n";
 #ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(done.peakMebibytes, ordinaryPeak + 256);
+    EXPECT_LT(done.peakMebibytes, onePeak() + 256);
 #endif
 }
 
