@@ -126,6 +126,7 @@ struct Report {
 
 struct Figures {
     int status = 0;
+    std::string errors;  // what the game said when it failed
     double peakMebibytes = 0;
     double openSeconds = 0;
     double firstDrawingSeconds = 0;
@@ -246,7 +247,9 @@ protected:
                                    "state\n";
         const GameRun done = run(data, script);
         const std::vector<Report>& reports = done.reports;
-        Figures figures{.status = done.status, .peakMebibytes = done.peakMebibytes};
+        Figures figures{.status = done.status,
+                        .errors = done.status == 0 ? "" : done.errors.substr(0, 4000),
+                        .peakMebibytes = done.peakMebibytes};
         if (reports.size() < 7) {
             ADD_FAILURE() << "the game stopped early: " << done.errors.substr(0, 2000);
             return figures;
@@ -283,7 +286,7 @@ TEST_F(CrowdedArcade, CostsWhatItsScreenShowsWhateverTheServerSends) {
         const Figures figures = play(!attack.refused);
         std::cout << attack.boxes << " boxes, " << attack.name << ": " << figures << '\n';
         if (!ordinary) ordinary = figures;
-        EXPECT_EQ(figures.status, 0) << attack.name;
+        EXPECT_EQ(figures.status, 0) << attack.name << ": " << figures.errors;
         EXPECT_EQ(figures.cardShows, !attack.refused) << attack.name;
         // An expanded card of a thousand entries builds a screen of them.
         EXPECT_LT(figures.nodesOpen, ordinary->nodesOpen + 1'000) << attack.name;
