@@ -34,11 +34,15 @@ std::array<double, 4> colorAlong(const Gradient& gradient, double part) {
 // the run that crosses the picture: a shape tens of thousands of units high would otherwise lose it.
 void setGradient(cairo_t* cairo, const Gradient& gradient, const Rect& rect) {
     const double span = gradient.span > 0 ? gradient.span : rect.height;
-    double left = 0;
-    double top = 0;
-    double bottom = cairo_image_surface_get_height(cairo_get_target(cairo));
-    cairo_device_to_user(cairo, &left, &top);
-    cairo_device_to_user(cairo, &left, &bottom);
+    // The shape is drawn upright, so a place's height alone maps between the two.
+    const auto mapped = [&](double y, auto map) {
+        double x = 0;
+        map(cairo, &x, &y);
+        return y;
+    };
+    const double top = mapped(0, cairo_device_to_user);
+    const double bottom =
+        mapped(cairo_image_surface_get_height(cairo_get_target(cairo)), cairo_device_to_user);
     const double from = std::clamp(top, rect.y, rect.y + span);
     const double to = std::clamp(bottom, rect.y, rect.y + span);
     const auto along = [&](double y) { return colorAlong(gradient, span > 0 ? (y - rect.y) / span : 0); };
@@ -48,13 +52,8 @@ void setGradient(cairo_t* cairo, const Gradient& gradient, const Rect& rect) {
         return;
     }
 
-    double startX = 0;
-    double start = from;
-    double endX = 0;
-    double end = to;
-    cairo_user_to_device(cairo, &startX, &start);
-    cairo_user_to_device(cairo, &endX, &end);
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(startX, start, endX, end);
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(0, mapped(from, cairo_user_to_device), 0,
+                                                           mapped(to, cairo_user_to_device));
     cairo_matrix_t toPixels;
     cairo_get_matrix(cairo, &toPixels);
     cairo_pattern_set_matrix(pattern, &toPixels);
